@@ -1,0 +1,55 @@
+#include "app/program.h"
+
+#include "app/main_window_handlers.h"
+#include "app/main_window_model.h"
+#include "app/navigation.h"
+#include "app/startup.h"
+#include "outputs/save_driver.h"
+#include "partner/partner_window.h"
+#include "samplelog/initials_window.h"
+
+namespace vont {
+
+Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop, Clock& clock)
+    : m_files(std::move(files)), m_cx{m_state, m_forms, m_files, prompter, clock, desktop, m_procs} {
+  DefineMainWindows(m_forms);
+  DefineInitialsWindow(m_forms);
+  DefinePartnerWindow(m_forms);
+
+  RegisterMainWindowHandlers(m_handlers, *this);
+  RegisterInitialsHandlers(m_handlers);
+  RegisterNavigationHandlers(m_handlers);
+
+  m_procs.SaveAll = SaveAll;
+}
+
+void Program::Start() { RunStartup(m_cx); }
+
+void Program::Restart() {
+  for (const Form* f : m_forms.Loaded()) {
+    std::string name = f->Name();
+    m_forms.Unload(name);
+  }
+  m_state = ProgramState{};
+  Start();
+}
+
+void Program::Dispatch(const Event& e) {
+  if (m_ended || !m_forms.IsLoaded(e.form)) return;
+  if (const Handler* h = m_handlers.Find(e)) (*h)(m_cx, e);
+}
+
+void Program::PressKey(const std::string& keyName) {
+  if (m_ended || !m_forms.IsLoaded(kMainWindow)) return;
+  Form& main = m_cx.main();
+  for (const MenuEntry& m : main.Menus()) {
+    if (m.shortcut != keyName || !m.enabled || !m.visible) continue;
+    const MenuEntry* parent = m.parent.empty() ? nullptr : main.FindMenu(m.parent);
+    if (parent && (!parent->enabled || !parent->visible)) continue;
+    Dispatch(Event{EventKind::Click, kMainWindow, m.name});
+    return;
+  }
+  Dispatch(Event{EventKind::Key, kMainWindow, keyName});
+}
+
+}  // namespace vont

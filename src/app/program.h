@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "form/context.h"
+#include "form/events.h"
+
+namespace vont {
+
+// The program: owns the state, the windows and the platform services, runs the main
+// window's start-up and routes every event of the user to its handler. The desktop
+// windows and the headless runner are two front-ends of this one object.
+class Program {
+ public:
+  Program(FileSystem files, Prompter& prompter, DesktopServices& desktop, Clock& clock);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The load of the main window: the start-up sequence.
+  void Start();
+  // One event of the user. Events for a window that is not loaded are dropped.
+  void Dispatch(const Event& e);
+  // A window-level key of the main window ("F1", "Ctrl+S"): menu shortcuts, then key preview.
+  void PressKey(const std::string& keyName);
+  // Unloads every window and runs the start-up again (the configuration editor's restart).
+  void Restart();
+
+  bool Ended() const { return m_ended; }
+  void End() { m_ended = true; }
+
+  Context& cx() { return m_cx; }
+  ProgramState& state() { return m_state; }
+  Forms& forms() { return m_forms; }
+  FileSystem& files() { return m_files; }
+  HandlerTable& handlers() { return m_handlers; }
+  Procedures& procs() { return m_procs; }
+
+ private:
+  ProgramState m_state;
+  Forms m_forms;
+  FileSystem m_files;
+  Procedures m_procs;
+  HandlerTable m_handlers;
+  Context m_cx;
+  bool m_ended = false;
+};
+
+}  // namespace vont

@@ -1,0 +1,75 @@
+#include "app/startup.h"
+
+#include "app/main_window_model.h"
+#include "app/navigation.h"
+#include "app/version.h"
+#include "form/combo_fill.h"
+#include "samplelog/initials_window.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/configuration.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+
+std::string LineListNumber(const std::string& lineText) {
+  std::string n = ReplaceAll(RemoveBlanks(lineText), ".", "");
+  if (n.find_first_of("\\/:") != std::string::npos) return {};
+  return n;
+}
+
+void FillHeaderBoxes(Context& cx) {
+  Form& f = cx.main();
+  const auto& H = cx.state.Holdcfg;
+  const std::string& prog = cx.state.ProgPath;
+  f["Text1(1)"].text = H[1] + " " + H[2];
+  f["Text1(2)"].text = H[3];
+  f["Text1(3)"].text = H[4];
+  FillComboFromFile(cx, prog + "Lines.txt", 0, 0, "SAMPLE");
+  std::string line = LineListNumber(f["Combo1(0)"].text);
+  if (line.empty()) f["Combo1(1)"].text.clear();
+  else FillComboFromFile(cx, prog + "Line" + line + ".txt", 1, 0, "SAMPLE");
+  FillComboFromFile(cx, prog + "CastType.txt", 2, 0, "SAMPLE");
+  Control& cast = f["Combo1(3)"];
+  cast.items = {"1", "2", "3"};
+  cast.text = cast.items[1];
+  FillComboFromFile(cx, prog + "O2Cases.txt", 4, 0, "SAMPLE");
+  FillComboFromFile(cx, prog + "SaltCases.txt", 5, 0, "SAMPLE");
+  cx.state.DefaultO2Case = CInt(Val(H[16]));
+  f["Combo1(4)"].text = H[16];
+  FillComboFromFile(cx, prog + "NutRacks.txt", 6, 0, "SAMPLE");
+  f["Text1(0)"].text = Val(H[5]) > 0 ? Format(Val(H[5]), "000") : H[5];
+  if (cx.files.FileExists(prog + H[15])) LoadInitialsList(cx, prog + H[15]);
+  else if (cx.files.FileExists(prog + "Watch.txt")) LoadInitialsList(cx, prog + "Watch.txt");
+}
+
+void RunStartup(Context& cx) {
+  ProgramState& st = cx.state;
+  Form& f = cx.main();
+  f.statusPanels[4] = VersionPanelText();
+  st.UseHdrInfo = kFalse;
+  st.LogSaved = kFalse;
+  st.ManualLog = kFalse;
+  if (!LoadConfiguration(st, cx.files, cx.prompter)) {
+    cx.forms.Show(kMainWindow);
+    return;
+  }
+  f.caption = st.ProjectName + " " + st.StudyCode + ": " + kMainDesignCaption;
+  SetUpSampleLogGrid(cx);
+  FillHeaderBoxes(cx);
+  cx.forms.Load(kInitialsWindow);
+  f["Command1(0)"].enabled = Val(f["Text1(0)"].text) > 1;
+
+  if (Val(st.OrderOccStr) > 0) ShowStartStation(cx);
+
+  cx.forms.Show(kMainWindow);
+  HighlightPass(cx);
+  std::string sta = " " + f["Combo1(0)"].text + "  " + f["Combo1(1)"].text;
+  f.caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " Sample Log";
+  if (Form* parn = cx.forms.Get("frmPARN")) parn->caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " PARN Sample Log";
+  cx.grid().SetCurrent(1, kO2T);
+  cx.grid().SetToolTip(kGridToolTip);
+  f.Menu("mnuBtl12").checked = Val(st.Holdcfg[18]) == 12;
+}
+
+}  // namespace vont

@@ -1,0 +1,94 @@
+#include "app/user_actions.h"
+
+#include <algorithm>
+
+namespace vont {
+
+void UserActions::TypeText(const std::string& form, const std::string& control, const std::string& value) {
+  Form* f = m_p.forms().Get(form);
+  if (!f) return;
+  Control* c = f->Find(control);
+  if (!c) return;
+  c->text = value;
+  for (unsigned char ch : value)
+    m_p.Dispatch(Event{EventKind::KeyPress, form, control, int(ch)});
+  m_p.Dispatch(Event{EventKind::Change, form, control});
+}
+
+void UserActions::PressEnter(const std::string& form, const std::string& control) {
+  m_p.Dispatch(Event{EventKind::KeyPress, form, control, 13});
+  m_p.Dispatch(Event{EventKind::Enter, form, control});
+}
+
+void UserActions::Leave(const std::string& form, const std::string& control) {
+  m_p.Dispatch(Event{EventKind::LostFocus, form, control});
+}
+
+bool UserActions::Pick(const std::string& form, const std::string& control, const std::string& item) {
+  Form* f = m_p.forms().Get(form);
+  Control* c = f ? f->Find(control) : nullptr;
+  if (!c || std::find(c->items.begin(), c->items.end(), item) == c->items.end()) return false;
+  c->text = item;
+  m_p.Dispatch(Event{EventKind::Click, form, control});
+  return true;
+}
+
+void UserActions::Push(const std::string& form, const std::string& control) {
+  Form* f = m_p.forms().Get(form);
+  Control* c = f ? f->Find(control) : nullptr;
+  if (c && (!c->enabled || !c->visible)) return;
+  m_p.Dispatch(Event{EventKind::Click, form, control});
+}
+
+void UserActions::Menu(const std::string& name) {
+  Form* f = m_p.forms().Get("frmSampForm");
+  MenuEntry* m = f ? f->FindMenu(name) : nullptr;
+  if (m && !m->enabled) return;
+  m_p.Dispatch(Event{EventKind::Click, "frmSampForm", name});
+}
+
+void UserActions::SelectOption(const std::string& form, const std::string& control) {
+  Form* f = m_p.forms().Get(form);
+  Control* c = f ? f->Find(control) : nullptr;
+  if (!c) return;
+  for (const Control& other : f->Controls())
+    if (other.kind == ControlKind::OptionButton && other.group == c->group && other.name != control)
+      (*f)[other.name].value = false;
+  c->value = true;
+  m_p.Dispatch(Event{EventKind::Click, form, control});
+}
+
+void UserActions::SetCheck(const std::string& form, const std::string& control, bool on) {
+  Form* f = m_p.forms().Get(form);
+  Control* c = f ? f->Find(control) : nullptr;
+  if (!c || c->value == on) return;
+  c->value = on;
+  m_p.Dispatch(Event{EventKind::Click, form, control});
+}
+
+void UserActions::Background() { m_p.Dispatch(Event{EventKind::Background, "frmSampForm", "Form"}); }
+
+void UserActions::GridSelect(int row, int col, const std::string& form) {
+  Form* f = m_p.forms().Get(form);
+  if (f && f->grid()) f->grid()->SetCurrent(row, col);
+}
+
+void UserActions::GridClick(int row, int col, const std::string& form) {
+  GridSelect(row, col, form);
+  m_p.Dispatch(Event{EventKind::Click, form, "SampleLog", 0, row, col});
+}
+
+void UserActions::GridDblClick(int row, int col, const std::string& form) {
+  GridSelect(row, col, form);
+  m_p.Dispatch(Event{EventKind::DblClick, form, "SampleLog", 0, row, col});
+}
+
+void UserActions::GridKey(int key, const std::string& form) {
+  m_p.Dispatch(Event{EventKind::KeyPress, form, "SampleLog", key});
+}
+
+void UserActions::GridType(const std::string& chars, const std::string& form) {
+  for (unsigned char ch : chars) GridKey(int(ch), form);
+}
+
+}  // namespace vont

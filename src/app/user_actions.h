@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "app/program.h"
+
+namespace vont {
+
+// What a person does at the keyboard and mouse, turned into the program's events.
+// The desktop windows and the headless runner both act through these, so both run
+// the same handlers in the same order.
+class UserActions {
+ public:
+  explicit UserActions(Program& program) : m_p(program) {}
+
+  // Replaces a box's text as typed: a key press for each character, then the Change event.
+  void TypeText(const std::string& form, const std::string& control, const std::string& value);
+  void PressEnter(const std::string& form, const std::string& control);
+  void Leave(const std::string& form, const std::string& control);
+  // Picks a combo item; false when the item is not in the list.
+  bool Pick(const std::string& form, const std::string& control, const std::string& item);
+  void Push(const std::string& form, const std::string& control);
+  void Menu(const std::string& name);
+  void Key(const std::string& name) { m_p.PressKey(name); }
+  void SelectOption(const std::string& form, const std::string& control);
+  void SetCheck(const std::string& form, const std::string& control, bool on);
+  void Background();
+
+  // The main grid (or the grid of another window).
+  void GridSelect(int row, int col, const std::string& form = "frmSampForm");
+  void GridClick(int row, int col, const std::string& form = "frmSampForm");
+  void GridDblClick(int row, int col, const std::string& form = "frmSampForm");
+  void GridKey(int key, const std::string& form = "frmSampForm");  // 8 Backspace, 13 Enter
+  void GridType(const std::string& chars, const std::string& form = "frmSampForm");
+
+ private:
+  Program& m_p;
+};
+
+}  // namespace vont

@@ -1,0 +1,23 @@
+#include "form/combo_fill.h"
+
+#include "state/configuration.h"
+
+namespace vont {
+
+std::string Indexed(const std::string& base, int index) { return base + "(" + std::to_string(index) + ")"; }
+
+void FillComboFromFile(Context& cx, const std::string& path, int comboIndex, int selectIndex,
+                       const std::string& windowTag) {
+  std::string formName;
+  if (windowTag == "SAMPLE") formName = "frmSampForm";
+  else if (windowTag == "PARN") formName = "frmPARN";
+  else return;
+  Control* box = cx.forms.Ensure(formName).Find(Indexed("Combo1", comboIndex));
+  if (!box) return;
+  for (auto& line : ReadListLines(path, cx.files)) box->items.push_back(line);
+  box->text = (selectIndex >= 0 && std::size_t(selectIndex) < box->items.size())
+                  ? box->items[std::size_t(selectIndex)]
+                  : std::string();
+}
+
+}  // namespace vont

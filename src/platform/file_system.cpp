@@ -1,0 +1,269 @@
+#include "platform/file_system.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/encoding.h"
+
+namespace fs = std::filesystem;
+
+namespace vont {
+namespace {
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Names are compared the way Windows does it for the code page's letters.
+bool SameName(const std::string& hostName, const std::string& wanted) {
+  return UpperCp1252(Utf8ToCp1252(hostName)) == UpperCp1252(Utf8ToCp1252(wanted));
+}
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  return parts;
+}
+
+bool IsUnder(const std::string& path, const std::string& folder) {
+  if (path == folder) return true;
+  if (path.size() <= folder.size()) return false;
+  if (path.compare(0, folder.size(), folder) != 0) return false;
+  return folder.back() == '/' || path[folder.size()] == '/';
+}
+
+}  // namespace
+
+FileSystem::FileSystem(DriveMap map) : m_map(std::move(map)) {}
+
+std::string FileSystem::Resolve(const std::string& programPath) const {
+  std::string base;
+  std::string rest = programPath;
+  if (rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':') {
+    base = m_map.HostFolder(rest[0]);
+    rest = rest.substr(2);
+  } else if (!rest.empty() && rest[0] == '/') {
+    base = "/";
+  } else {
+    // A path without a drive is taken from the program drive.
+    base = m_map.HostFolder('c');
+  }
+  std::vector<std::string> parts = SplitComponents(rest);
+  std::vector<std::string> done;  // host components below base
+  bool matching = true;
+  for (const std::string& raw : parts) {
+    if (raw == ".") continue;
+    if (raw == "..") {  // never climbs above the drive's folder
+      if (!done.empty()) done.pop_back();
+      continue;
+    }
+    std::string name = Cp1252ToUtf8(raw);
+    if (matching) {
+      fs::path here = base;
+      for (const auto& d : done) here /= d;
+      std::error_code ec;
+      bool found = false;
+      if (fs::exists(here / name, ec)) {
+        found = true;
+      } else if (fs::is_directory(here, ec)) {
+        for (const auto& entry : fs::directory_iterator(here, ec)) {
+          std::string entryName = entry.path().filename().string();
+          if (SameName(entryName, name)) {
+            name = entryName;
+            found = true;
+            break;
+          }
+        }
+      }
+      if (!found) matching = false;
+    }
+    done.push_back(name);
+  }
+  fs::path out = base;
+  for (const auto& d : done) out /= d;
+  return out.lexically_normal().string();
+}
+
+bool FileSystem::Exists(const std::string& path) const {
+  std::error_code ec;
+  return fs::exists(Resolve(path), ec);
+}
+
+bool FileSystem::FileExists(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_regular_file(Resolve(path), ec);
+}
+
+bool FileSystem::IsFolder(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_directory(Resolve(path), ec);
+}
+
+std::optional<std::string> FileSystem::ReadBytes(const std::string& path) const {
+  std::string host = Resolve(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(host, ec)) return std::nullopt;
+  std::ifstream in(host, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> FileSystem::SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string& path) const {
+  auto bytes = ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  return SplitLines(*bytes);
+}
+
+bool FileSystem::WritesFail(const std::string& path) const {
+  std::string host = Resolve(path);
+  return std::any_of(m_failing.begin(), m_failing.end(),
+                     [&](const std::string& f) { return IsUnder(host, f); });
+}
+
+void FileSystem::FailWritesUnder(const std::string& path) {
+  std::string host = Resolve(path);
+  if (std::find(m_failing.begin(), m_failing.end(), host) == m_failing.end()) m_failing.push_back(host);
+}
+
+void FileSystem::HealWritesUnder(const std::string& path) {
+  std::string host = Resolve(path);
+  m_failing.erase(std::remove(m_failing.begin(), m_failing.end(), host), m_failing.end());
+}
+
+bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
+  if (WritesFail(path)) return false;
+  fs::path host = Resolve(path);
+  std::error_code ec;
+  if (host.has_parent_path()) fs::create_directories(host.parent_path(), ec);
+  if (fs::is_directory(host, ec)) return false;
+  fs::path tmp = host;
+  tmp += ".vont-new";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, host, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& l : lines) {
+    bytes += l;
+    bytes += "\r\n";
+  }
+  return WriteBytes(path, bytes);
+}
+
+bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (WritesFail(path)) return false;
+  fs::path host = Resolve(path);
+  std::error_code ec;
+  if (host.has_parent_path()) fs::create_directories(host.parent_path(), ec);
+  std::string bytes;
+  for (const auto& l : lines) {
+    bytes += l;
+    bytes += "\r\n";
+  }
+  auto before = fs::exists(host, ec) ? fs::file_size(host, ec) : 0;
+  std::ofstream out(host, std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) {
+    out.close();
+    fs::resize_file(host, before, ec);  // take back a partial append
+    return false;
+  }
+  return true;
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to) {
+  if (WritesFail(from) || WritesFail(to)) return false;
+  std::string src = Resolve(from);
+  std::string dst = Resolve(to);
+  std::error_code ec;
+  if (!fs::exists(src, ec)) return false;
+  if (fs::exists(dst, ec) && !fs::equivalent(src, dst, ec)) return false;
+  if (fs::path(dst).has_parent_path()) fs::create_directories(fs::path(dst).parent_path(), ec);
+  fs::rename(src, dst, ec);
+  return !ec;
+}
+
+bool FileSystem::Copy(const std::string& from, const std::string& to) {
+  auto bytes = ReadBytes(from);
+  if (!bytes) return false;
+  return WriteBytes(to, *bytes);
+}
+
+bool FileSystem::Remove(const std::string& path) {
+  if (WritesFail(path)) return false;
+  std::error_code ec;
+  return fs::remove(Resolve(path), ec);
+}
+
+bool FileSystem::MakeFolder(const std::string& path) {
+  if (WritesFail(path)) return false;
+  std::error_code ec;
+  std::string host = Resolve(path);
+  fs::create_directories(host, ec);
+  return fs::is_directory(host, ec);
+}
+
+std::vector<std::string> FileSystem::List(const std::string& folder) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  std::string host = Resolve(folder);
+  if (!fs::is_directory(host, ec)) return names;
+  for (const auto& entry : fs::directory_iterator(host, ec))
+    names.push_back(Utf8ToCp1252(entry.path().filename().string()));
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); });
+  return names;
+}
+
+}  // namespace vont

@@ -1,0 +1,55 @@
+#include "samplelog/sample_log_grid.h"
+
+#include "state/text.h"
+
+namespace vont {
+
+bool RowHighlightsOn(Context& cx) {
+  MenuEntry* m = cx.main().FindMenu("mnuHighlights");
+  return m && m->checked;
+}
+
+void SetUpSampleLogGrid(Context& cx) {
+  Grid& g = cx.grid();
+  for (int c = 0; c < kGridCols; ++c) {
+    std::size_t k = std::size_t(c);
+    g.SetText(0, c, k < cx.state.ColumnTitles.size() ? cx.state.ColumnTitles[k] : std::string());
+  }
+  for (int r = 1; r <= 24; ++r) {
+    g.SetText(r, kNiskin, {});
+    g.SetText(r, kSample, {});
+  }
+  g.SetText(kInitialsRow, kSample, "Init.");
+}
+
+void ClearGrid(Context& cx) {
+  Grid& g = cx.grid();
+  bool banding = RowHighlightsOn(cx);
+  for (int c = 1; c <= 17; ++c)
+    for (int r = 1; r <= 25; ++r) {
+      g.SetText(r, c, {});
+      g.SetColor(r, c, (r % 2 == 0 && banding) ? kLightGrey : kWhite);
+    }
+  if (Form* parn = cx.forms.Get("frmPARN"); parn && parn->grid()) {
+    for (int c = 0; c <= 12; ++c)
+      for (int r = 1; r <= 25; ++r) parn->grid()->SetText(r, c, {});
+  }
+}
+
+void HighlightPass(Context& cx) {
+  if (!RowHighlightsOn(cx)) return;
+  Grid& g = cx.grid();
+  for (int r = 1; r <= 24; ++r) {
+    if (r % 2 == 1) {
+      if (Contains(g.Text(r, kProdo), "ABC")) g.SetColor(r, kProdo, kLightGreen);
+      continue;
+    }
+    for (int c = 0; c <= 17; ++c) {
+      if (c == kProdo && Contains(g.Text(r, c), "ABC")) g.SetColor(r, c, kLightGreen);
+      else if (c == kDIC && g.HasOwnColor(r, c)) continue;
+      else g.SetColor(r, c, kLightGrey);
+    }
+  }
+}
+
+}  // namespace vont

@@ -1,0 +1,24 @@
+#pragma once
+#include "form/context.h"
+
+namespace vont {
+
+// Grid columns by name.
+enum Col : int {
+  kNiskin = 0, kSample = 1, kDepth = 2, kMrkT = 3, kMrkS = 4, kFlask = 5, kO2T = 6, kSalt = 7,
+  kNuts = 8, kChl = 9, kPhyto = 10, kProdo = 11, kDIC = 12, kComments = 17
+};
+constexpr int kGridRows = 26;
+constexpr int kGridCols = 18;
+constexpr int kInitialsRow = 25;
+
+// The grid set-up of the main window's load: titles from the column-label list,
+// columns 0 and 1 of the bottle rows empty, "Init." in row 25 column 1.
+void SetUpSampleLogGrid(Context& cx);
+// Clears the log between stations (main grid columns 1..17, partner grid columns 0..12).
+void ClearGrid(Context& cx);
+// Colours the productivity cells and, on even rows, the banding (only while "Row Highlights" is checked).
+void HighlightPass(Context& cx);
+bool RowHighlightsOn(Context& cx);
+
+}  // namespace vont

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/prompter.h"
+#include "state/program_state.h"
+
+namespace vont {
+
+inline const char* kConfigPath = "C:\\VONT\\VONT.cfg";
+
+// Reads C:\VONT\VONT.cfg into Holdcfg and derives the program state from it.
+// Returns false when the file is missing (reported; the caller ends start-up).
+bool LoadConfiguration(ProgramState& st, FileSystem& files, Prompter& prompter);
+
+// The 23 values of a configuration file: blanks stripped, empty lines skipped.
+std::vector<std::string> ReadConfigValues(const std::vector<std::string>& lines);
+// The 23 lines the configuration file is written with.
+std::vector<std::string> ConfigFileLines(const ProgramState& st);
+
+// A folder value stripped of blanks with a trailing "\".
+std::string NormalisePath(const std::string& value);
+
+// Reads the counted lines (not empty without blanks) of a list file, as read, up to capacity
+// (0: no limit). A missing file gives "Can't find ..." and leaves list unchanged; more lines
+// than the capacity keeps the first ones and says so.
+void LoadListFile(const std::string& path, std::vector<std::string>& list, FileSystem& files,
+                  Prompter& prompter, std::size_t capacity = 0);
+// The counted lines of a list file, nothing when it is missing.
+std::vector<std::string> ReadListLines(const std::string& path, const FileSystem& files);
+
+}  // namespace vont

@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/date_time.h"
+#include "state/string_table.h"
+
+namespace vont {
+
+constexpr int kTrue = -1;   // the program's flags: True is -1, False is 0
+constexpr int kFalse = 0;
+
+// The program-wide state: one object, owned by the program, passed to every procedure.
+struct ProgramState {
+  std::array<std::string, 26> Holdcfg{};  // configuration values 1..23
+
+  std::string ProjectName;
+  std::string StudyCode;
+  std::string CruiseYYMM;
+  std::string ShipName;
+  int ShipFlag = kFalse;
+  std::string Leg;
+  int OrderOcc = 0;
+  std::string OrderOccStr;
+  std::string DataPath;
+  std::string LogsPath;
+  std::string ProgPath;
+  std::string EventPath;
+  std::string AtDepthPath;   // normalised value 9
+  std::string AtDepthFile;   // AtDepthPath + StudyCode + "CTDATDEPTH.csv"
+  std::string O2BoxPath;
+  int DefaultO2Case = 0;
+  std::string SlogFile;
+  int LogSaved = kFalse;
+  int FormOnlySave = kFalse;
+  int UseHdrInfo = kFalse;
+  int CastLogRead = kFalse;
+  int ManualLog = kFalse;
+  StringTable CtdLogTable{41, 25};
+  int CastRowCount = 0;
+  std::array<std::string, 21> EventFields{};
+  int LastBottle = 0;
+  int SaltSampleNo = 0;
+  std::optional<DateTime> CastTimeUtc;
+  std::string CastTimeLocal;
+  std::array<std::string, 25> FlaskList{};
+  std::string LoadMode;
+  StringTable InsuranceTable{28, 36};
+
+  // The column titles of the sample log grid, from the column-label list.
+  std::vector<std::string> ColumnTitles;
+};
+
+}  // namespace vont

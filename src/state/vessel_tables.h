@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace vont {
+
+// The vessels of the fleet, kept as data in one place (vessel_tables.cpp).
+
+// Whether the (upper-cased) ship name names the flagged vessel.
+bool IsFlaggedVessel(const std::string& shipName);
+// Two-letter code of the first keyword contained in the upper-cased ship name; "" when none.
+std::string VesselCode(const std::string& shipName);
+// Full name and code of a vessel named in a CTD header; false when no keyword matches.
+bool VesselFromHeader(const std::string& headerShip, std::string& fullName, std::string& code);
+
+}  // namespace vont
