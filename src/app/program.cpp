@@ -1,11 +1,16 @@
 #include "app/program.h"
 
+#include "app/header_combos.h"
 #include "app/main_window_handlers.h"
 #include "app/main_window_model.h"
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
+#include "reference/station_list.h"
+#include "samplelog/dic_samples.h"
+#include "samplelog/flask_chooser_window.h"
+#include "samplelog/ph_window.h"
 #include "samplelog/initials_window.h"
 
 namespace vont {
@@ -15,10 +20,17 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineMainWindows(m_forms);
   DefineInitialsWindow(m_forms);
   DefinePartnerWindow(m_forms);
+  DefineFlaskChooserWindow(m_forms);
+  DefinePhWindow(m_forms);
+  DefineStationListWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
   RegisterNavigationHandlers(m_handlers);
+  RegisterHeaderComboHandlers(m_handlers);
+  RegisterFlaskChooserHandlers(m_handlers);
+  RegisterDicHandlers(m_handlers);
+  RegisterStationListHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
 }

@@ -4,6 +4,7 @@
 #include "app/navigation.h"
 #include "app/version.h"
 #include "form/combo_fill.h"
+#include "reference/station_list.h"
 #include "samplelog/initials_window.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/configuration.h"
@@ -70,6 +71,7 @@ void RunStartup(Context& cx) {
   cx.grid().SetCurrent(1, kO2T);
   cx.grid().SetToolTip(kGridToolTip);
   f.Menu("mnuBtl12").checked = Val(st.Holdcfg[18]) == 12;
+  LoadStationListWindow(cx);
 }
 
 }  // namespace vont

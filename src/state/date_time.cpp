@@ -163,6 +163,7 @@ std::string FormatDate(const DateTime& t, std::string_view pattern) {
   if (p == "YYYY") return std::to_string(t.Year());
   if (p == "MM") return Two(t.Month());
   if (p == "DD") return Two(t.Day());
+  if (p == "DDMMMYY") return Two(t.Day()) + MonthAbbrev(t.Month()) + Two(t.Year() % 100);
   if (p == "HHMMSS") return Two(t.Hour()) + Two(t.Minute()) + Two(t.Second());
   return date + " " + time;
 }

@@ -36,7 +36,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 std::optional<int> ParseTimeOfDay(std::string_view text);
 
 // Date patterns: "DD-MMM-YYYY", "HH:MM:SS", "DD-MMM-YYYY HH:MM:SS", "y" (day of year),
-// "Short Time" (HH:MM), "long time" (HH:MM:SS), "MM/DD/YYYY", "YYYY", "MM", "DD".
+// "Short Time" (HH:MM), "long time" (HH:MM:SS), "MM/DD/YYYY", "YYYY", "MM", "DD",
+// "ddmmmyy" (16Jul15).
 std::string FormatDate(const DateTime& t, std::string_view pattern);
 
 }  // namespace vont

@@ -48,6 +48,10 @@ struct ProgramState {
   std::array<std::string, 25> FlaskList{};
   std::string LoadMode;
   StringTable InsuranceTable{28, 36};
+  // The reference station list: entries 1..115 (0 unused) by fields 0..6, read once at start.
+  StringTable StationTable{116, 7};
+  // frmAddph's holdCheck: the pH sample count the window opened with.
+  int PhHoldCheck = 0;
 
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;

@@ -1,0 +1,108 @@
+#include "app/header_combos.h"
+
+#include "app/main_window_model.h"
+#include "app/startup.h"
+#include "form/combo_fill.h"
+#include "partner/partner_window.h"
+#include "reference/station_list.h"
+#include "samplelog/flasks.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+constexpr int kProdoColor = 0x80FF80;
+
+// Both captions from the Line and Sta boxes; the partner window's Line and Sta follow the main ones.
+void RebuildCaptions(Context& cx) {
+  Form& f = cx.main();
+  const ProgramState& st = cx.state;
+  std::string sta = ": Sta " + f["Combo1(0)"].text + "  " + f["Combo1(1)"].text;
+  f.caption = st.ProjectName + " " + st.StudyCode + sta + " Sample Log";
+  if (Form* parn = cx.forms.Get(kPartnerWindow)) {
+    parn->caption = st.ProjectName + " " + st.StudyCode + sta + " PARN Sample Log";
+    (*parn)["Combo1(0)"].text = f["Combo1(0)"].text;
+    (*parn)["Combo1(1)"].text = f["Combo1(1)"].text;
+  }
+}
+
+void AfterPick(Context& cx) {
+  if (cx.state.ManualLog == kTrue) FillPositionFromStationList(cx);
+}
+
+void OnCombo(int index, Context& cx) {
+  switch (index) {
+    case 0: LineBoxClick(cx); break;
+    case 1: StaBoxClick(cx); break;
+    case 2: CastTypeBoxClick(cx); break;
+    case 4: LoadFlasks(cx, CInt(Val(cx.main()["Combo1(4)"].text))); break;
+    default: break;  // Cast#, Salt Case and Nut Rack change nothing themselves
+  }
+  AfterPick(cx);
+}
+
+}  // namespace
+
+void LineBoxClick(Context& cx) {
+  Form& f = cx.main();
+  Control& staBox = f["Combo1(1)"];
+  std::string number = LineListNumber(f["Combo1(0)"].text);
+  // A Line text that could lead out of the program folder names no list.
+  if (!number.empty()) {
+    std::string path = cx.state.ProgPath + "Line" + number + ".txt";
+    if (cx.files.FileExists(path)) {
+      if (auto lines = cx.files.ReadLines(path)) {
+        staBox.items.clear();
+        for (const std::string& line : *lines)
+          if (!Trim(line).empty()) staBox.items.push_back(line);
+      } else {
+        cx.prompter.Message("There is some problem reading in the file: " + path);
+      }
+    }
+  }
+  staBox.text = staBox.items.empty() ? std::string() : staBox.items.front();
+  if (!Contains(f.caption, f["Combo1(0)"].text)) RebuildCaptions(cx);
+}
+
+void StaBoxClick(Context& cx) {
+  Form& f = cx.main();
+  if (!Contains(f.caption, f["Combo1(1)"].text)) RebuildCaptions(cx);
+}
+
+void CastTypeBoxClick(Context& cx) {
+  Form& f = cx.main();
+  if (Upper(f["Combo1(2)"].text) != "PRODO") return;
+  const ProgramState& st = cx.state;
+  std::string path = st.DataPath + "Prodo\\" + "PRD" + st.OrderOccStr;
+  if (cx.files.FileExists(path)) {
+    if (auto lines = cx.files.ReadLines(path)) {
+      Grid& g = cx.grid();
+      int set = 1;
+      // After two heading lines, each group of three lines is one set; its third line
+      // starts with the bottle row.
+      for (std::size_t k = 4; k < lines->size(); k += 3, ++set) {
+        int row = CInt(Val(Left((*lines)[k], 3)));
+        if (row < 1 || row > 24) continue;  // only bottle rows take a set
+        g.SetColor(row, kProdo, kProdoColor);
+        g.SetText(row, kProdo, std::to_string(set) + "ABC");
+        std::string comment = g.Text(row, kComments);
+        if (Contains(comment, "Prodo")) continue;
+        g.SetText(row, kComments, comment.empty() ? std::string("Prodo;") : comment + ";" + "Prodo;");
+      }
+    } else {
+      cx.prompter.Message("There is some problem reading in the file: " + path);
+    }
+  }
+  f["Combo1(2)"].text = "PRODO";
+  if (Form* parn = cx.forms.Get(kPartnerWindow)) (*parn)["Combo1(2)"].text = "PRODO";
+}
+
+void RegisterHeaderComboHandlers(HandlerTable& handlers) {
+  for (int i = 0; i <= 6; ++i)
+    handlers.On(kMainWindow, Indexed("Combo1", i), EventKind::Click,
+                [i](Context& cx, const Event&) { OnCombo(i, cx); });
+}
+
+}  // namespace vont

@@ -1,0 +1,106 @@
+#include "samplelog/flasks.h"
+
+#include "samplelog/flask_chooser_window.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+constexpr int kMaxFlasks = 24;
+
+std::string CaseBoxText(Context& cx) { return cx.main()["Combo1(4)"].text; }
+
+}  // namespace
+
+std::string FlaskFilePath(const ProgramState& st, int caseNumber) {
+  if (caseNumber >= 7 && caseNumber <= 12) caseNumber -= 6;
+  if (caseNumber < 1 || caseNumber > 6) return {};
+  return st.ProgPath + "O2Case" + Format(caseNumber, "00") + ".txt";
+}
+
+int ReadFlaskFile(Context& cx, const std::string& path, bool& tooMany) {
+  tooMany = false;
+  auto lines = cx.files.ReadLines(path);
+  if (!lines) return 0;
+  int n = 0;
+  for (const std::string& line : *lines) {
+    if (Trim(line).empty()) continue;
+    if (n == kMaxFlasks) {
+      tooMany = true;
+      break;
+    }
+    cx.state.FlaskList[std::size_t(++n)] = line;
+  }
+  return n;
+}
+
+void LoadFlasks(Context& cx, int caseNumber) {
+  std::string path = FlaskFilePath(cx.state, caseNumber);
+  if (path.empty() || !cx.files.FileExists(path)) {
+    cx.prompter.Message("Flask file " + path + " not found.");
+    return;
+  }
+  bool tooMany = false;
+  int n = ReadFlaskFile(cx, path, tooMany);
+  if (tooMany)
+    cx.prompter.Message("Flask file " + path + " lists more than 24 flasks; only the first 24 are used.");
+  if (Contains(CaseBoxText(cx), "con")) {
+    ShowFlaskChooser(cx, n);
+    return;
+  }
+  Grid& g = cx.grid();
+  for (int i = 1; i <= n; ++i)
+    if (!g.Text(i, kSample).empty()) g.SetText(i, kFlask, cx.state.FlaskList[std::size_t(i)]);
+}
+
+void ReadFlaskList(Context& cx) {
+  std::string path = FlaskFilePath(cx.state, CInt(Val(CaseBoxText(cx))));
+  if (path.empty() || !cx.files.FileExists(path)) return;
+  bool tooMany = false;
+  ReadFlaskFile(cx, path, tooMany);
+}
+
+std::string FlaskBackupName(const FileSystem& files, const std::string& path, const DateTime& now) {
+  std::string base = path + FormatDate(now, "ddmmmyy") + ReplaceAll(FormatDate(now, "long time"), ":", "");
+  if (!files.Exists(base)) return base;
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    std::string name = base + letter;
+    if (!files.Exists(name)) return name;
+  }
+  return {};
+}
+
+void SaveFlaskFile(Context& cx) {
+  if (cx.prompter.Ask("Do you want to save the flask changes to files? Y/N", "Update Flask File?", Buttons::YesNo,
+                      Icon::None) != Answer::Yes)
+    return;
+  // The file the flasks were read from: a continued case ("05 cont'd") and cases 7 to 12
+  // write the file their flasks came from, and the box text never names a file itself.
+  std::string caseText = CaseBoxText(cx);
+  std::string path = FlaskFilePath(cx.state, CInt(Val(caseText)));
+  if (path.empty()) {
+    cx.prompter.Message("O2 case " + caseText + " has no flask file; the flask changes were not saved.");
+    return;
+  }
+  // The old file is copied to its backup name and then replaced in one step, so a failed
+  // write leaves the case with its old file.
+  if (cx.files.FileExists(path)) {
+    std::string backup = FlaskBackupName(cx.files, path, DateTime{cx.clock.NowLocalSeconds()});
+    if (backup.empty() || !cx.files.Copy(path, backup)) {
+      cx.prompter.Message("Unable to keep a copy of " + path + "; the flask changes were not saved.");
+      return;
+    }
+  }
+  Grid& g = cx.grid();
+  std::vector<std::string> lines;
+  for (int r = 1; r <= kMaxFlasks; ++r) {
+    const std::string& cell = g.Text(r, kFlask);
+    lines.push_back(cell.empty() ? cx.state.FlaskList[std::size_t(r)] : cell);
+  }
+  if (!cx.files.WriteLines(path, lines))
+    cx.prompter.Message("Unable to write to " + path + "; the flask changes were not saved.");
+}
+
+}  // namespace vont
