@@ -1,11 +1,15 @@
 #include "app/program.h"
 
+#include "app/config_editor.h"
 #include "app/main_window_handlers.h"
 #include "app/main_window_model.h"
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
+#include "createlog/create_log.h"
+#include "samplelog/bottle_schemes.h"
+#include "samplelog/grid_editing.h"
 #include "samplelog/initials_window.h"
 
 namespace vont {
@@ -15,12 +19,25 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineMainWindows(m_forms);
   DefineInitialsWindow(m_forms);
   DefinePartnerWindow(m_forms);
+  DefineGridEditingWindows(m_forms);
+  DefineBottleSchemeWindow(m_forms);
+  DefineCreateLogWindow(m_forms);
+  DefineConfigEditorWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
   RegisterNavigationHandlers(m_handlers);
+  RegisterGridEditingHandlers(m_handlers);
+  RegisterCreateLogHandlers(m_handlers);
+  RegisterConfigEditorHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
+  // The configuration editor's restart; the Study box flag lives for the whole run.
+  m_procs.RestartMainWindow = [this] {
+    int studyEdited = m_state.StudyEdited;
+    Restart();
+    m_state.StudyEdited = studyEdited;
+  };
 }
 
 void Program::Start() { RunStartup(m_cx); }

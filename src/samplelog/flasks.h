@@ -8,5 +8,7 @@ namespace vont {
 void LoadFlasks(Context& cx, int caseNumber);
 // Reads the flask file of the O2 Case box into FlaskList without touching the grid.
 void ReadFlaskList(Context& cx);
+// Saves the flask numbers of the log as the O2 case's flask file.
+void SaveFlaskFile(Context& cx);
 
 }  // namespace vont
