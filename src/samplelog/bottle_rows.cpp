@@ -53,6 +53,14 @@ void EmptyRowsFrom(Context& cx, int first) {
     for (int c = 1; c <= 17; ++c) g.SetText(r, c, {});
 }
 
+// Sample columns numbered after the bottle: Sample, Salt, Nuts, Chl, Phyto and 13 to 16.
+constexpr int kNumberedColumns[] = {kSample, kSalt, kNuts, kChl, kPhyto, 13, 14, 15, 16};
+
+// A number written the way the cell it replaces was written ("03" or "3").
+std::string NumberLike(const std::string& was, double value) {
+  return was.size() >= 2 && was[0] == '0' ? Format(value, "00") : NumText(value);
+}
+
 // The first flask of the current case that no bottle of the log carries.
 std::string UnusedFlask(Context& cx) {
   Grid& g = cx.grid();
@@ -118,7 +126,8 @@ void EraseBottle(Context& cx, const std::string& caption) {
 // their partner line); the new line gets the next Niskin number after the row above and the
 // first flask of the case that the log does not use yet, and the
 // Niskin numbers of the moved bottles are raised where they would repeat (a gap in the
-// numbering takes the insert up), their Sample cell following when it held the Niskin number.
+// numbering takes the insert up); the sample numbers of a renumbered bottle that were its
+// Niskin number (Sample, Salt, Nuts, Chl, Phyto, columns 13 to 16) follow it.
 void InsertBottle(Context& cx, const std::string& caption) {
   if (!Confirm(cx, "This will insert a line and renumber all subsequent bottles, OK?  Y/N",
                "Insert sample bottle?  Y/N?"))
@@ -148,7 +157,7 @@ void InsertBottle(Context& cx, const std::string& caption) {
       for (int c = 0; c < kPartnerCols; ++c) p->SetText(s + 1, c, copy.partner.Get(s, c));
   }
   const double above = r > 1 ? Val(g.Text(r - 1, kNiskin)) : 0;
-  const std::string niskin = Format(above + 1, "00");
+  const std::string niskin = NumberLike(g.Text(r + 1, kNiskin), above + 1);
   for (int c = 0; c < kGridCols; ++c) {
     g.SetText(r, c, {});
     g.SetColor(r, c, (r % 2 == 0 && RowHighlightsOn(cx)) ? kLightGrey : kWhite);
@@ -162,9 +171,11 @@ void InsertBottle(Context& cx, const std::string& caption) {
     double prev = Val(g.Text(s - 1, kNiskin));
     const std::string old = g.Text(s, kNiskin);
     if (Val(old) > prev) break;
-    const std::string raised = Format(prev + 1, "00");
-    g.SetText(s, kNiskin, raised);
-    if (g.Text(s, kSample) == old) g.SetText(s, kSample, raised);
+    g.SetText(s, kNiskin, NumberLike(old, prev + 1));
+    for (int c : kNumberedColumns) {
+      const std::string cell = g.Text(s, c);
+      if (!Trim(cell).empty() && Val(cell) == Val(old)) g.SetText(s, c, NumberLike(cell, prev + 1));
+    }
   }
   cx.state.CastRowCount = N + 1;
   cx.state.LastBottle = N + 1;
