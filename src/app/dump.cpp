@@ -119,6 +119,14 @@ json DumpState(const ProgramState& st) {
   s["LoadMode"] = U(st.LoadMode);
   s["InsuranceTable"] = Table(st.InsuranceTable);
   s["StationTable"] = Table(st.StationTable);
+  s["NormalOrder"] = st.NormalOrder;
+  s["PickedText"] = U(st.PickedText);
+  s["SavedRow"] = st.SavedRow;
+  s["SavedCol"] = st.SavedCol;
+  s["O2DrawStartTime"] = U(st.O2DrawStartTime);
+  s["O2DrawEndTime"] = U(st.O2DrawEndTime);
+  s["StudyEdited"] = st.StudyEdited;
+  s["bcnt"] = st.bcnt;
   return s;
 }
 

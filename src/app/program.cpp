@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/header_combos.h"
+#include "app/config_editor.h"
 #include "app/main_window_handlers.h"
 #include "app/main_window_model.h"
 #include "app/navigation.h"
@@ -11,6 +12,9 @@
 #include "samplelog/dic_samples.h"
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/ph_window.h"
+#include "createlog/create_log.h"
+#include "samplelog/bottle_schemes.h"
+#include "samplelog/grid_editing.h"
 #include "samplelog/initials_window.h"
 
 namespace vont {
@@ -23,6 +27,10 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineFlaskChooserWindow(m_forms);
   DefinePhWindow(m_forms);
   DefineStationListWindow(m_forms);
+  DefineGridEditingWindows(m_forms);
+  DefineBottleSchemeWindow(m_forms);
+  DefineCreateLogWindow(m_forms);
+  DefineConfigEditorWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
@@ -31,8 +39,17 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterFlaskChooserHandlers(m_handlers);
   RegisterDicHandlers(m_handlers);
   RegisterStationListHandlers(m_handlers);
+  RegisterGridEditingHandlers(m_handlers);
+  RegisterCreateLogHandlers(m_handlers);
+  RegisterConfigEditorHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
+  // The configuration editor's restart; the Study box flag lives for the whole run.
+  m_procs.RestartMainWindow = [this] {
+    int studyEdited = m_state.StudyEdited;
+    Restart();
+    m_state.StudyEdited = studyEdited;
+  };
 }
 
 void Program::Start() { RunStartup(m_cx); }

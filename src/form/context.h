@@ -17,6 +17,7 @@ struct Context;
 // grid handlers, the station display from the cast import): set by the program.
 struct Procedures {
   std::function<void(Context&)> SaveAll;  // the save driver
+  std::function<void()> RestartMainWindow;  // unloads every window and runs the start-up again
 };
 
 // What every procedure works on: the program state, the windows and the platform services.

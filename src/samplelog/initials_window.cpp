@@ -13,13 +13,18 @@ constexpr const char* kPresetInitials[12] = {"AB", "CD", "EF", "GH", "IJ", "KL",
 std::unique_ptr<Form> MakeInitialsWindow() {
   auto f = std::make_unique<Form>(kInitialsWindow);
   f->caption = "Sample Drawer Initials";
-  f->Add(Label("Label1", "Select one or more intials"));
+  f->geometry = {0, 0, 4200, 4560};
+  f->Add(Label("Label1", "Select one or more intials")).geometry = {120, 120, 3900, 255};
+  // Two columns of ten visible boxes; the hidden boxes 20 to 33 continue the columns below.
   for (int i = 0; i < 34; ++i) {
     Control& c = f->Add(CheckBox(Indexed("Check1", i), i < 12 ? kPresetInitials[i] : ""));
     c.visible = i < 20;
+    int column = (i % 20) / 10, line = i < 20 ? i % 10 : 10 + (i - 20) / 2;
+    if (i >= 20) column = (i - 20) % 2;
+    c.geometry = {240 + column * 1800, 480 + line * 315, 1695, 285};
   }
-  f->Add(Button("Command1(0)", "OK"));
-  f->Add(Button("Command1(1)", "CANCEL"));
+  f->Add(Button("Command1(0)", "OK")).geometry = {960, 3780, 1095, 435};
+  f->Add(Button("Command1(1)", "CANCEL")).geometry = {2280, 3780, 1095, 435};
   return f;
 }
 
@@ -31,6 +36,12 @@ void OnOk(Context& cx, const Event&) {
     if (box.value) s = s.empty() ? box.caption : s + ";" + box.caption;
   }
   Grid& g = cx.grid();
+  // The initials go into a cell of the initials row only: a cursor moved onto a bottle row while
+  // the window was open must not turn a sample number into initials.
+  if (g.Row() != 25 || g.Col() < 6) {
+    cx.prompter.Message("Select the initials cell (row 25) of the sample column first, then press OK again.");
+    return;
+  }
   g.SetCurrentText(s);
   g.SetToolTip(s);
   for (int i = 0; i < 20; ++i) w[Indexed("Check1", i)].value = false;

@@ -53,6 +53,16 @@ struct ProgramState {
   // frmAddph's holdCheck: the pH sample count the window opened with.
   int PhHoldCheck = 0;
 
+  // Grid editing at the rosette.
+  int NormalOrder = kTrue;       // O2 temperature entry deep to shallow (Enter moves down)
+  std::string PickedText;        // flask or prodo text picked up, waiting for its put-down click
+  int SavedRow = 0;              // the cell a handler remembers (pick-up source, temperature row)
+  int SavedCol = 0;
+  std::string O2DrawStartTime;   // "hh:mm" of the first key typed in the O2 T column
+  std::string O2DrawEndTime;     // "hh:mm" of the latest key typed in the O2 T column
+  int StudyEdited = kFalse;      // a key was typed into the configuration editor's Study box
+  int bcnt = -1;                 // frmBottleOpt: last option that got a caption from bottles.txt
+
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;
 };

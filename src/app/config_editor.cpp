@@ -1,0 +1,160 @@
+#include "app/config_editor.h"
+
+#include <algorithm>
+
+#include "app/main_window_model.h"
+#include "form/combo_fill.h"
+#include "state/configuration.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+struct CfgRow {
+  const char* label;
+  const char* defaultText;
+  const char* boxTip;
+  const char* labelTip;
+};
+
+// Values 1 to 23: label, default text, tool tip of the box and of the label.
+constexpr CfgRow kRows[23] = {
+    {"Project:", "Vastrin", "Vastrin for the survey cruise; PARN for the partner programme", ""},
+    {"Study:", "0701", "YYMM without shipcode", ""},
+    {"Ship:", "R/V New Horizon", "Ship's full name", ""},
+    {"Leg:", "I", "Cruise Leg: 1 if no scientific personnel changes", ""},
+    {"Next Sta # (1-75):", "001", "Next Station to load; VONT willl load 'minus one'", ""},
+    {"Data Path:", "Q:\\CODES\\YYYY\\YYMM", "", ""},
+    {"VONT Path:", "C:\\VONT",
+     "VONT Program path; VONT works best when fixed at C:\\VONT but can move as long as VONT.cfg is C:\\VONT.cfg", ""},
+    {"Event Path:", "Q:\\Codes\\YYYY\\YYMM\\Events\\", "", ""},
+    {"ATDepth Path:", "Q:\\Codes\\YYYY\\YYMM\\Events\\", "", "CTDATDEPTH event path"},
+    {"Sample Col Labels:", "SampleCols.txt", "Edit this file to change the col headers, 17 max",
+     "Column labels for main form (18 entries for DIC version)"},
+    {"CastType File:", "CastType.txt", "ROS, SCCOOS, PRODO, ANCILL", "1 -3"},
+    {"O2 Case File:", "O2Cases.txt", "O2 Case number: 01 - 06", "O2 Case numbers 1 - 6 + cont'd"},
+    {"Salt Cases File:", "SaltCases.txt", "Number of the salt case: 01 - 12)", "001 - 015 usually, salt case numbers"},
+    {"Nutrient Rack File:", "NutRacks.txt", "Color of the nutrient rack", "Color of Nutrient Racks"},
+    {"Initials:", "Initials.txt", "Initials of the sample collectors, can be watch.txt too", "Initials of Sample Drawers"},
+    {"Default O2 Case", "1", "Usually 01, default O2 case number", "O2 Case Default"},
+    {"O2 Box File Path", "Vastrin", "Map the Autotitrator's o2box dir to a drive letter and map it here",
+     "Path of CTD Data Files on CTD Data Aquisition System"},
+    {"12 or 24 Btl Sampling:", "24",
+     "12 bottle sampling = 2 salts, no nutrients, all chls, all O2s; 24 = all samples, all bottles", ""},
+    {"Last DIC Sample #: ", "1", "", ""},
+    {"# of pH Check Samples", "2", "", ""},
+    {"Last Chl Vial Filled: ", "000",
+     "Enter the last chl vial filled, the chl form routine will add one for the starting vial number", ""},
+    {"Fluorometer: ", "TD-700", "Fluorometer name: TD-700 or 10-AU usually", ""},
+    {"Sta List : ", "StationList113.csv", "List of Stations to load for reference sta list table", ""},
+};
+
+std::string Box(int i) { return Indexed("Text1", i); }
+
+std::unique_ptr<Form> MakeConfigEditor() {
+  auto f = std::make_unique<Form>(kConfigEditor);
+  f->caption = "C:\\VONT\\VONT.cfg Current Settings";
+  constexpr int kLine = 360, kTop = 120;
+  int line = 0;
+  for (int i = 1; i <= 23; ++i) {
+    const CfgRow& row = kRows[i - 1];
+    // Values 21 and 22 share one line; every other value has its own.
+    int left = i == 22 ? 4560 : 0;
+    int top = kTop + line * kLine;
+    Control& label = f->Add(Label(Indexed("Label1", i), row.label));
+    label.tooltip = row.labelTip;
+    label.geometry = {120 + left, top + 30, 2160, 285};
+    Control& box = f->Add(TextBox(Box(i), row.defaultText, row.boxTip));
+    box.geometry = {2340 + left, top, i == 21 || i == 22 ? 2100 : 4200, 315};
+    if (i != 21) ++line;
+  }
+  f->Add(Button("Command1(0)", "Update/Save")).geometry = {6840, 120, 1575, 435};
+  f->Add(Button("Command1(1)", "Close Window")).geometry = {6840, 660, 1575, 435};
+  f->geometry = {0, 0, 8640, kTop + line * kLine + 240};
+  return f;
+}
+
+// The load of the window: the configuration file into Holdcfg and the boxes.
+void LoadConfigEditor(Context& cx, Form& w) {
+  if (!cx.files.FileExists(kConfigPath)) return;
+  auto lines = cx.files.ReadLines(kConfigPath);
+  if (!lines) return;
+  std::size_t k = 0;
+  for (const std::string& line : *lines) {
+    std::string v = Trim(line);
+    if (v.empty() || k >= 23) continue;
+    ++k;
+    cx.state.Holdcfg[k] = v;
+    w[Box(int(k))].text = v;
+  }
+}
+
+void OpenConfigEditor(Context& cx, const Event&) {
+  bool first = !cx.forms.IsLoaded(kConfigEditor);
+  Form& w = cx.forms.Load(kConfigEditor);
+  if (first) LoadConfigEditor(cx, w);
+  cx.forms.Show(kConfigEditor);
+}
+
+void UpdateSave(Context& cx, const Event&) {
+  Form& w = cx.forms.Load(kConfigEditor);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 23; ++i) lines.push_back(w[Box(i)].text);
+  // The file is written beside the old one and put in its place in one step: a failed write
+  // leaves the old file whole, and the boxes keep what was typed for another try.
+  if (!cx.files.WriteLines(kConfigPath, lines)) {
+    cx.prompter.Message(std::string("Unable to write ") + kConfigPath +
+                            ". The settings were NOT saved; the file is unchanged. Check that the folder "
+                            "exists and the file is not read-only, then select Update/Save again.",
+                        "VONT.cfg not saved", Icon::Critical);
+    return;
+  }
+  Answer a = cx.prompter.Ask("You have to restart the program to load the changes. Restart now? Y/N",
+                             "Restart Program?", Buttons::YesNo, Icon::Critical);
+  if (a != Answer::Yes) return;
+  if (cx.procs.RestartMainWindow) cx.procs.RestartMainWindow();
+  cx.forms.Unload(kConfigEditor);
+}
+
+void NewCruiseSetup(Context& cx, const Event&) {
+  if (cx.state.StudyEdited == kFalse) return;
+  Answer a = cx.prompter.Ask("New cruise number entered, setup for a new cruise? Y/N", "Reset for new cruise?",
+                             Buttons::YesNoCancel, Icon::None);
+  if (a != Answer::Yes) return;
+  Form& w = cx.forms.Load(kConfigEditor);
+  cx.state.CruiseYYMM = Left(RemoveBlanks(w[Box(2)].text), 4);
+  w[Box(6)].text = NewCruiseDataPath(w[Box(6)].text, cx.state.CruiseYYMM);
+  w[Box(8)].text = w[Box(6)].text + "Events\\";
+  w[Box(9)].text = w[Box(6)].text + "Events\\";
+  w[Box(4)].text = "1";
+  w[Box(5)].text = "001";
+  w[Box(21)].text = "0";
+}
+
+}  // namespace
+
+std::string NewCruiseDataPath(const std::string& dataPath, const std::string& cruiseYYMM) {
+  const std::string year = "20" + Left(cruiseYYMM, 2);
+  const std::string previous = Format(Val(year) - 1, "0000");
+  const bool slash = !dataPath.empty() && dataPath.back() == '\\';
+  auto dropped = [&](std::size_t n) { return dataPath.substr(0, dataPath.size() - std::min(n, dataPath.size())); };
+  if (Contains(dataPath, year)) return dropped(slash ? 5 : 4) + cruiseYYMM + "\\";
+  if (std::size_t at = dataPath.find(previous); at != std::string::npos)
+    return dataPath.substr(0, at) + year + "\\" + cruiseYYMM + "\\";
+  return dataPath;
+}
+
+void DefineConfigEditorWindow(Forms& forms) { forms.Define(kConfigEditor, MakeConfigEditor); }
+
+void RegisterConfigEditorHandlers(HandlerTable& handlers) {
+  handlers.On(kMainWindow, "mnuEditCfg", EventKind::Click, OpenConfigEditor);
+  handlers.On(kConfigEditor, "Command1(0)", EventKind::Click, UpdateSave);
+  handlers.On(kConfigEditor, "Command1(1)", EventKind::Click,
+              [](Context& cx, const Event&) { cx.forms.Unload(kConfigEditor); });
+  handlers.On(kConfigEditor, "Text1(2)", EventKind::KeyPress,
+              [](Context& cx, const Event&) { cx.state.StudyEdited = kTrue; });
+  handlers.On(kConfigEditor, "Text1(2)", EventKind::LostFocus, NewCruiseSetup);
+}
+
+}  // namespace vont

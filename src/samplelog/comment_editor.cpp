@@ -1,0 +1,44 @@
+#include "samplelog/grid_editing.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+std::unique_ptr<Form> MakeCommentsWindow() {
+  auto f = std::make_unique<Form>(kCommentsWindow);
+  f->caption = "Comment Editor";
+  f->geometry = {0, 0, 6000, 1900};
+  f->Add(Label("Label1", "Add/Edit Bottle Comments")).geometry = {120, 120, 4000, 255};
+  Control& t = f->Add(TextBox("Text1"));
+  t.geometry = {120, 480, 5700, 615};
+  t.multiLine = true;
+  f->Add(Button("OKButton", "OK")).geometry = {3240, 1260, 1215, 375};
+  f->Add(Button("CancelButton", "Cancel")).geometry = {4620, 1260, 1215, 375};
+  return f;
+}
+
+// The edited comment goes into the Comments cell of the grid's current row: a comment never
+// lands in a sample cell, even when the cursor was moved while the editor was open.
+void OnOk(Context& cx, const Event&) {
+  Form& w = cx.forms.Load(kCommentsWindow);
+  Grid& g = cx.grid();
+  if (g.Row() < 1 || g.Row() > 24) {
+    cx.prompter.Message("Select the bottle row of the comment in the sample log, then press OK again.");
+    return;
+  }
+  g.SetText(g.Row(), kComments, ReplaceAll(w["Text1"].text, ",", ";"));
+  cx.forms.Hide(kCommentsWindow);
+}
+
+}  // namespace
+
+void DefineGridEditingWindows(Forms& forms) { forms.Define(kCommentsWindow, MakeCommentsWindow); }
+
+void RegisterCommentEditorHandlers(HandlerTable& handlers) {
+  handlers.On(kCommentsWindow, "OKButton", EventKind::Click, OnOk);
+  handlers.On(kCommentsWindow, "CancelButton", EventKind::Click,
+              [](Context& cx, const Event&) { cx.forms.Hide(kCommentsWindow); });
+}
+
+}  // namespace vont

@@ -1,0 +1,32 @@
+from scenario import Scenario
+
+s = Scenario()
+d = s.last_dump()
+g = d["windows"]["frmSampForm"]["grid"]
+t, c = g["text"], g["color"]
+w = d["windows"]["frmBottleOpt"]
+s.equal(w["caption"], "Select Bottle Sampling Scheme", "caption")
+s.equal(w["visible"], False, "hidden after OK and CANCEL")
+s.equal(d["state"]["bcnt"], 13, "bcnt for 14 captions")
+s.equal(w["controls"]["Option1(13)"]["caption"], "QUESTIONABLE -T OFF/ALL SAMPLES", "caption 13")
+s.equal(t[1][17], "LEAKY;PRODO", "productivity marker appended once")
+s.equal((t[1][11], c[1][11]), ("ABC", 0x80FF80), "Prodo cell")
+s.equal(t[2][17], "PARN;", "partner, option 2")
+s.equal(t[3][17], "PARN SALT ONLY;", "partner salt-only, option 3")
+s.equal(c[3], [0x80C0FF] * 18, "partner salt-only row colour")
+s.equal([t[3][k] for k in (5, 6, 8, 9, 10)], [""] * 5, "partner salt-only empties Flask, O2 T, Nuts, Chl, Phyto")
+s.equal(t[3][7], "3", "Salt kept")
+s.equal(t[2][10], "2", "row above gets its Sample text in Phyto")
+s.equal(d["state"]["SavedRow"], 2, "SavedRow")
+s.equal(t[4][17], "SALTONLY;", "salt only marker")
+s.equal([t[4][k] for k in (0, 1, 2, 7)], ["4", "4", "60", "4"], "salt only keeps Niskin, Sample, Depth, Salt")
+s.equal([t[4][k] for k in range(8, 17)] + [t[4][5], t[4][6]], [""] * 11, "salt only empties the rest")
+s.equal(c[4], [0x80C0FF] * 18, "salt only row colour")
+s.equal((t[5][17], c[5][0]), ("MISTRIP", 0x8080FF), "mistrip")
+s.equal([t[5][k] for k in range(5, 17)], [""] * 12, "no samples empties 5 to 16")
+s.equal((t[6][17], c[6][3]), ("LEAKY;O2 TEST", 0x80FFFF), "O2 test")
+s.equal((t[7][17], c[7][17]), ("SKIP", 0xC0C0C0), "skip")
+s.equal(t[8][17], "NORMAL", "normal")
+s.equal(t[9][17], "QUESTIONABLE -T OFF/ALL SAMPLES", "questionable")
+s.equal(t[10][17], "", "CANCEL changes nothing")
+s.done()
