@@ -105,6 +105,7 @@ json DumpState(const ProgramState& st) {
   s["DefaultO2Case"] = st.DefaultO2Case;
   s["SlogFile"] = U(st.SlogFile);
   s["LogSaved"] = st.LogSaved;
+  s["FormOnlySave"] = st.FormOnlySave;
   s["UseHdrInfo"] = st.UseHdrInfo;
   s["CastLogRead"] = st.CastLogRead;
   s["ManualLog"] = st.ManualLog;
@@ -118,6 +119,7 @@ json DumpState(const ProgramState& st) {
   s["FlaskList"] = Texts(st.FlaskList);
   s["LoadMode"] = U(st.LoadMode);
   s["InsuranceTable"] = Table(st.InsuranceTable);
+  s["LogText"] = Table(st.LogText);
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/log_file_menus.h"
 #include "app/main_window_handlers.h"
 #include "app/main_window_model.h"
 #include "app/navigation.h"
@@ -19,6 +20,8 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
   RegisterNavigationHandlers(m_handlers);
+  RegisterSaveHandlers(m_handlers);
+  RegisterLogFileMenuHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
 }

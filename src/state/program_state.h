@@ -48,6 +48,7 @@ struct ProgramState {
   std::array<std::string, 25> FlaskList{};
   std::string LoadMode;
   StringTable InsuranceTable{28, 36};
+  StringTable LogText{27, 33};  // a sample log file as read: line 0 the header, line k grid row k - 1
 
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;
