@@ -100,6 +100,7 @@ class CruiseTest : public ::testing::Test {
   Form& partner() { return cx().forms.Ensure(kPartnerWindow); }
   Grid& pgrid() { return *partner().grid(); }
   void Click(const std::string& control) { m_program->Dispatch(Event{EventKind::Click, "frmSampForm", control}); }
+  void Key(const std::string& name) { m_program->PressKey(name); }
   void SetClock(int hour, int minute) { m_clock.Fix(DateTime::FromCivil(2025, 12, 23, hour, minute, 0).seconds); }
 
   std::string Read(const std::string& path) {
