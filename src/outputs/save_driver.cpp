@@ -198,6 +198,8 @@ void SaveAll(Context& cx) {
       save = true;
     }
   }
+  // Without a configuration there is no folder to save to.
+  if (st.DataPath.empty()) save = false;
   bool written = !save || SaveStation(cx);
   st.FormOnlySave = kFalse;
   Status(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");

@@ -336,5 +336,25 @@ TEST_F(SampleLogFile, MergeOldLogTakesFlasksTemperaturesCommentsAndInitials) {
   EXPECT_EQ(st().LoadMode, "MERGELOGS");
 }
 
+TEST_F(SampleLogFile, PathologicalFilesInEveryLoadMode) {
+  std::string commas;
+  for (int i = 0; i < 1000; ++i) commas += std::string(40, ',') + "9\r\n";
+  std::string crOnly;
+  for (int i = 0; i < 30; ++i) crOnly += "99,1e300,-5,x;y\r";
+  const std::vector<std::string> inputs = {commas, crOnly, std::string(100000, ';'), "32767,32768,-32769\r\n"};
+  for (const char* mode : {"", "ILOG", "MERGELOGS"})
+    for (const std::string& bytes : inputs) {
+      prompter.asked.clear();
+      st().LoadMode = mode;
+      WriteRaw(kPath, bytes);
+      LoadSampleLog(cx(), kPath);
+      EXPECT_EQ(grid().Rows(), 26);
+      EXPECT_EQ(pgrid().Cols(), 13);
+      for (const Asked& a : prompter.asked)
+        EXPECT_TRUE(a.text == "Cant find " + kPath || a.text == "Cannot have commas in the initials box")
+            << mode << ": " << a.text;
+    }
+}
+
 }  // namespace
 }  // namespace vont::test
