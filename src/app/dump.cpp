@@ -105,6 +105,7 @@ json DumpState(const ProgramState& st) {
   s["DefaultO2Case"] = st.DefaultO2Case;
   s["SlogFile"] = U(st.SlogFile);
   s["LogSaved"] = st.LogSaved;
+  s["FormOnlySave"] = st.FormOnlySave;
   s["UseHdrInfo"] = st.UseHdrInfo;
   s["CastLogRead"] = st.CastLogRead;
   s["ManualLog"] = st.ManualLog;
@@ -127,6 +128,7 @@ json DumpState(const ProgramState& st) {
   s["O2DrawEndTime"] = U(st.O2DrawEndTime);
   s["StudyEdited"] = st.StudyEdited;
   s["bcnt"] = st.bcnt;
+  s["LogText"] = Table(st.LogText);
   return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/header_combos.h"
 #include "app/config_editor.h"
+#include "app/log_file_menus.h"
 #include "app/main_window_handlers.h"
 #include "app/main_window_model.h"
 #include "app/navigation.h"
@@ -42,6 +43,8 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterGridEditingHandlers(m_handlers);
   RegisterCreateLogHandlers(m_handlers);
   RegisterConfigEditorHandlers(m_handlers);
+  RegisterSaveHandlers(m_handlers);
+  RegisterLogFileMenuHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
   // The configuration editor's restart; the Study box flag lives for the whole run.

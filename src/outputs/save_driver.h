@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "form/context.h"
+#include "form/events.h"
 
 namespace vont {
 
@@ -8,5 +11,11 @@ namespace vont {
 void SaveAll(Context& cx);
 // Holdcfg(5) = Proc# + 1 formatted "000"; writes C:\VONT\VONT.cfg anew.
 void SaveConfigFile(Context& cx);
+
+// The header line of the cruise bottle and sample-ID files.
+extern const char* const kCruiseFileHeader;
+
+// "&Save+Print Everything" (mnuSave) and "Save Form Only" (mnuSaveOnlyForm).
+void RegisterSaveHandlers(HandlerTable& handlers);
 
 }  // namespace vont

@@ -62,6 +62,7 @@ struct ProgramState {
   std::string O2DrawEndTime;     // "hh:mm" of the latest key typed in the O2 T column
   int StudyEdited = kFalse;      // a key was typed into the configuration editor's Study box
   int bcnt = -1;                 // frmBottleOpt: last option that got a caption from bottles.txt
+  StringTable LogText{27, 33};  // a sample log file as read: line 0 the header, line k grid row k - 1
 
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;

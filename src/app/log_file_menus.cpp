@@ -1,0 +1,70 @@
+#include "app/log_file_menus.h"
+
+#include "ctd/station_loading.h"
+#include "form/context.h"
+#include "partner/partner_window.h"
+#include "samplelog/sample_log_file.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+constexpr const char* kMain = "frmSampForm";
+
+void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& mode) {
+  std::string name = cx.prompter.OpenFile("Load Sample Log", cx.state.DataPath, pattern);
+  if (name.empty()) return;
+  cx.state.SlogFile = name;
+  cx.state.LoadMode = mode;
+  OpenLogFile(cx, cx.state.SlogFile);
+}
+
+// The station number of a cast log's name: the 3 characters before ".LOG" in its file name;
+// empty when the name has fewer (the station on screen then keeps its number).
+std::string StationOfCastLog(const std::string& path) {
+  std::size_t slash = path.find_last_of("\\/");
+  std::string file = Upper(slash == std::string::npos ? path : path.substr(slash + 1));
+  std::size_t dot = file.rfind(".LOG");
+  if (dot == std::string::npos || dot < 3) return {};
+  std::size_t start = (slash == std::string::npos ? 0 : slash + 1) + dot - 3;
+  return path.substr(start, 3);
+}
+
+void LoadBackupLog(Context& cx, const Event&) {
+  ProgramState& st = cx.state;
+  std::string name = cx.prompter.OpenFile("Load CTD Backup Log", st.LogsPath, "*.log");
+  if (name.empty()) return;
+  Form& m = cx.main();
+  st.LoadMode = "LOG";
+  LoadBackupCastLog(cx, name);
+  if (st.CastLogRead) {
+    UnloadPartnerWindow(cx);
+    FillLogFromMarkers(cx);
+    LoadPartnerWindow(cx);
+    m["Command1(1)"].caption = "NEXT";
+    m["Command1(2)"].enabled = true;
+  } else {
+    m["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
+  }
+  std::string caption = st.ProjectName + " " + st.EventFields[1] + ": Sta " + st.EventFields[3] + " " +
+                        st.EventFields[4];
+  m.caption = caption + " Sample Log";
+  cx.forms.Ensure(kPartnerWindow).caption = caption + " PARN Sample Log";
+  std::string station = StationOfCastLog(name);
+  if (!station.empty()) {
+    st.OrderOccStr = station;
+    m["Text1(0)"].text = station;
+  }
+}
+
+}  // namespace
+
+void RegisterLogFileMenuHandlers(HandlerTable& handlers) {
+  handlers.On(kMain, "mnuload", EventKind::Click,
+              [](Context& cx, const Event&) { LoadChosenLog(cx, "*.log", "SLOG"); });
+  handlers.On(kMain, "mnuLoadILog", EventKind::Click,
+              [](Context& cx, const Event&) { LoadChosenLog(cx, "*I.csv", "ILOG"); });
+  handlers.On(kMain, "mnuLoadBackup", EventKind::Click, LoadBackupLog);
+}
+
+}  // namespace vont

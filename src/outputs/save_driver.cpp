@@ -1,0 +1,238 @@
+#include "outputs/save_driver.h"
+
+#include "outputs/station_writers.h"
+#include "partner/partner_window.h"
+#include "samplelog/order_occ.h"
+#include "samplelog/sample_log_file.h"
+#include "samplelog/sample_log_grid.h"
+#include "samplelog/sample_log_text.h"
+#include "state/configuration.h"
+#include "state/date_time.h"
+#include "state/field_helpers.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+
+const char* const kCruiseFileHeader =
+    "Order_Occ,Event_Num,Cruise,Niskin,Sample,Depth,MrkT,MrkS,Flask,O2 T,Salt,Nuts,Chl,Phyto,Prodo,DIC,"
+    "BtlComments,HPLC,POM,FCM,Pico,Nan,Micro,Size,Lugols,TOC,Prodo,PARNComments";
+
+namespace {
+
+constexpr const char* kMainWindowName = "frmSampForm";
+
+void Status(Context& cx, const std::string& text) {
+  Form& m = cx.main();
+  if (!m.statusPanels.empty()) m.statusPanels[0] = text;
+}
+
+// One save: the failure counter shared by the three files and the backup stamps.
+struct SaveRun {
+  Context& cx;
+  int failures = 0;
+  std::string stamp;    // "23Dec25_1432": the kept copy after Yes, with ".csv"
+  std::string noStamp;  // the same date and time: the kept copy after No, without ".csv"
+};
+
+bool AskRetry(Context& cx, const std::string& path) {
+  return cx.prompter.Ask("Unable to write to " + path + ". " +
+                             "Fix network path (ie re-login) then select Retry; Cancel will write locally",
+                         "Fix network path then retry", Buttons::RetryCancel, Icon::Critical) == Answer::Retry;
+}
+
+// base + ext when that name is free, else base + "_2" + ext, "_3", ...: a copy kept earlier
+// (two saves in one minute) is never overwritten.
+std::string FreeName(FileSystem& files, const std::string& base, const std::string& ext) {
+  std::string name = base + ext;
+  for (int n = 2; files.Exists(name); ++n) name = base + "_" + std::to_string(n) + ext;
+  return name;
+}
+
+// The sample log file. The earlier file is first copied to its kept name, then the new file is
+// written beside it and put in its place, so that whatever fails the station keeps a log on disk.
+// False when it could be written nowhere.
+bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
+  Context& cx = run.cx;
+  ProgramState& st = cx.state;
+  const std::string local = st.ProgPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  std::string path = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  for (;;) {
+    bool ok = true;
+    if (cx.files.FileExists(path)) {
+      Answer a = cx.prompter.Ask(path + " exists!  Overwrite? Y/N", "File Exists! Overwrite?", Buttons::YesNo,
+                                 Icon::None);
+      // Yes and No both keep the earlier file (under two forms of name) and write the new one.
+      std::string kept = a == Answer::Yes ? FreeName(cx.files, path + run.stamp, ".csv")
+                                          : FreeName(cx.files, path + run.noStamp, "");
+      ok = cx.files.Copy(path, kept);
+    }
+    if (ok) ok = cx.files.WriteLines(path, lines);
+    if (ok) return true;
+    bool retry = AskRetry(cx, path);
+    if (!retry) {
+      if (path == local) {
+        cx.prompter.Message("The sample log was not saved: unable to write to " + path + ".", "VONT",
+                            Icon::Critical);
+        return false;
+      }
+      path = local;
+    }
+    ++run.failures;
+    if (run.failures > 1)
+      cx.prompter.Message("Be sure the mrk, hdr, & nav files are in the " + st.DataPath + " dir.");
+  }
+}
+
+// Appends the lines to a cruise file, with the header line first when the file is new.
+// A failure asks Retry/Cancel; Cancel or a fourth failure moves the file to the program folder.
+void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::string& localPath,
+                     const std::vector<std::string>& data, bool sampId) {
+  Context& cx = run.cx;
+  std::string path = networkPath;
+  bool local = false;
+  for (;;) {
+    auto before = cx.files.ReadBytes(path);
+    std::vector<std::string> out;
+    if (!before || before->empty()) out.push_back(kCruiseFileHeader);
+    out.insert(out.end(), data.begin(), data.end());
+    if (cx.files.AppendLines(path, out)) return;
+    if (local) {
+      cx.prompter.Message("Unable to write to " + path + "; this station's lines are not in it.", "VONT",
+                          Icon::Critical);
+      return;
+    }
+    if (AskRetry(cx, path)) {
+      ++run.failures;
+      if (run.failures <= 3) continue;
+    }
+    path = localPath;
+    local = true;
+    ++run.failures;
+    if (sampId && run.failures > 1)
+      cx.prompter.Message("Be sure the SampID.csv can write to the " + cx.state.ProgPath + " dir.");
+  }
+}
+
+// The data line of grid row r in the cruise bottle and sample-ID files.
+std::string CruiseLine(Context& cx, const std::string& prefix, int r) {
+  Grid& g = cx.grid();
+  Grid& pg = *cx.forms.Ensure(kPartnerWindow).grid();
+  std::vector<std::string> f{prefix};
+  for (int c = 0; c <= kDIC; ++c) f.push_back(NoCommas(g.Text(r, c)));
+  f.push_back(NoCommas(g.Text(r, kComments)));
+  for (int c = 2; c <= 12; ++c) f.push_back(NoCommas(pg.Text(r, c)));
+  return JoinFields(f);
+}
+
+// Steps of a save that has been decided; false when the sample log could be written nowhere.
+bool SaveStation(Context& cx) {
+  ProgramState& st = cx.state;
+  Form& m = cx.main();
+  SyncOrderOcc(cx);
+  if (st.OrderOccStr.size() < 3) PadField(st.OrderOccStr, 3, "L", "0");
+
+  DateTime now{cx.clock.NowLocalSeconds()};
+  std::string date = Format(now.Day(), "00") + MonthAbbrev(now.Month()) + Format(now.Year() % 100, "00");
+  std::string time = ReplaceAll(FormatDate(now, "Short Time"), ":", "");
+  SaveRun run{cx, 0, RemoveBlanks(date) + "_" + time, date + "_" + time};
+
+  cx.forms.Ensure(kPartnerWindow);
+  std::vector<std::string> lines = SampleLogFileLines(cx);
+  std::string prefix = NoCommas(m["Text1(0)"].text) + "," + NoCommas(m["Text1(9)"].text) + ",20" + st.CruiseYYMM;
+
+  if (!WriteSampleLogFile(run, lines)) return false;
+
+  Grid& g = cx.grid();
+  std::vector<std::string> bottles;
+  for (int r = 1; r <= 24 && !Trim(g.Text(r, kSample)).empty(); ++r) bottles.push_back(CruiseLine(cx, prefix, r));
+  std::vector<std::string> initials{CruiseLine(cx, prefix, kInitialsRow)};
+
+  const std::string csv = st.DataPath + "CSV\\";
+  if (!cx.files.FileExists(csv + st.CruiseYYMM + "casts.csv")) Status(cx, "Saving sample log to csv files...");
+  WriteCruiseFile(run, csv + st.StudyCode + "BTL.csv", st.ProgPath + st.StudyCode + st.OrderOccStr + "BTL.csv",
+                  bottles, false);
+  WriteCruiseFile(run, csv + st.StudyCode + "SampID.csv",
+                  st.ProgPath + st.StudyCode + st.OrderOccStr + "SampID.csv", initials, true);
+
+  for (int r = 1; r <= kInitialsRow; ++r) {
+    g.SetColor(r, kNiskin, kLightCyan);
+    g.SetColor(r, kSample, kLightCyan);
+  }
+  std::string marker = g.Text(kInitialsRow, kComments);
+  MarkLogSaved(marker, "Sample Logs Saved");
+  g.SetText(kInitialsRow, kComments, marker);
+  g.SetCurrent(1, kFlask);
+
+  st.LogSaved = kTrue;
+  SaveConfigFile(cx);
+
+  if (!st.FormOnlySave) {
+    Status(cx, "Saving Salt Base file...");
+    WriteSaltFile(cx);
+    Status(cx, "Saving O2 Box file...");
+    WriteO2BoxFile(cx);
+    Status(cx, "Saving new csv file...");
+    WriteStationCsvFiles(cx);
+    Status(cx, "Saving stacst entry...");
+    WriteStaCstEntry(cx);
+    Status(cx, "Printing Sample Log...");
+    PrintSampleLog(cx);
+    Status(cx, "Saving Chl Base file...");
+    WriteChlFile(cx);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SaveAll(Context& cx) {
+  ProgramState& st = cx.state;
+  bool save = false;
+  if (!st.LogSaved && st.FormOnlySave) {
+    save = true;
+  } else if (Val(st.OrderOccStr) > 0 && !st.LogSaved && !st.FormOnlySave) {
+    if (cx.prompter.Ask("Do you want to save the SampleLog & base files?", "Save Data?", Buttons::YesNoCancel,
+                        Icon::None) == Answer::Yes) {
+      Status(cx, "Saving sample log files...");
+      save = true;
+    }
+  }
+  // Without a configuration there is no folder to save to.
+  if (st.DataPath.empty()) save = false;
+  bool written = !save || SaveStation(cx);
+  st.FormOnlySave = kFalse;
+  Status(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");
+}
+
+void SaveConfigFile(Context& cx) {
+  ProgramState& st = cx.state;
+  if (!cx.files.FileExists(kConfigPath)) {
+    cx.prompter.Message(std::string("Unable to find cfg file ") + kConfigPath);
+    return;
+  }
+  std::string before = st.Holdcfg[5];
+  st.Holdcfg[5] = Format(Val(cx.main()["Text1(0)"].text) + 1, "000");
+  if (!cx.files.WriteLines(kConfigPath, ConfigFileLines(st))) {
+    st.Holdcfg[5] = before;
+    cx.prompter.Message(std::string("Unable to write to ") + kConfigPath + "; the next station number is unchanged.",
+                        "VONT", Icon::Critical);
+  }
+}
+
+void RegisterSaveHandlers(HandlerTable& handlers) {
+  handlers.On(kMainWindowName, "mnuSave", EventKind::Click, [](Context& cx, const Event&) {
+    cx.state.LogSaved = kFalse;
+    SaveAll(cx);
+  });
+  handlers.On(kMainWindowName, "mnuSaveOnlyForm", EventKind::Click, [](Context& cx, const Event&) {
+    cx.state.FormOnlySave = kTrue;
+    if (cx.state.LogSaved &&
+        cx.prompter.Ask("Do you want to save this form? Y/N", "Save the form?", Buttons::YesNo, Icon::None) ==
+            Answer::Yes)
+      cx.state.LogSaved = kFalse;
+    SaveAll(cx);
+  });
+}
+
+}  // namespace vont

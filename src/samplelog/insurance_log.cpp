@@ -1,0 +1,80 @@
+// The local insurance copy of the log being keyed in, and its reload after a crash.
+#include "partner/partner_window.h"
+#include "samplelog/sample_log_file.h"
+#include "samplelog/sample_log_grid.h"
+#include "samplelog/sample_log_text.h"
+#include "state/field_helpers.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+// Main grid columns 0..17 of the row, then partner columns 0..12. A comma inside a cell is
+// written as ";" so that every later field keeps its place when the copy is read back.
+std::string InsuranceRowLine(Context& cx, int row) {
+  Grid& g = cx.grid();
+  Grid& pg = *cx.forms.Ensure(kPartnerWindow).grid();
+  std::vector<std::string> fields;
+  for (int c = 0; c < kGridCols; ++c) fields.push_back(NoCommas(g.Text(row, c)));
+  for (int c = 0; c < pg.Cols(); ++c) fields.push_back(NoCommas(pg.Text(row, c)));
+  return JoinFields(fields);
+}
+
+}  // namespace
+
+std::string InsuranceLogPath(const ProgramState& st) { return st.ProgPath + st.StudyCode + st.OrderOccStr + "SLogI.csv"; }
+
+void WriteInsuranceLog(Context& cx, int row) {
+  if (row < 0 || row > 24) return;
+  ProgramState& st = cx.state;
+  bool ok;
+  if (row == 0) {
+    std::string box = cx.main()["Text1(0)"].text;
+    if (box.size() < 3) PadField(box, 3, "L", "0");
+    st.OrderOccStr = box;
+    // The header goes out in the sample log's own layout, so a load of the copy reads it right.
+    std::vector<std::string> lines{JoinFields(SampleLogHeaderFields(cx)), InsuranceRowLine(cx, 0)};
+    ok = cx.files.WriteLines(InsuranceLogPath(st), lines);
+  } else {
+    ok = cx.files.AppendLines(InsuranceLogPath(st), {InsuranceRowLine(cx, row)});
+  }
+  if (!ok)
+    cx.prompter.Message("Unable to write to " + InsuranceLogPath(st) +
+                        ". The entries of this row are not in the insurance copy.");
+}
+
+void ReloadInsuranceEntries(Context& cx, const std::string& path) {
+  auto lines = cx.files.ReadLines(path);
+  if (!lines) {
+    cx.prompter.Message("Cant find " + path);
+    return;
+  }
+  StringTable& table = cx.state.InsuranceTable;
+  // Rows of an earlier reload (perhaps of another station) must not come back into this log.
+  table.Clear();
+  bool outside = false;
+  std::vector<std::string> fields;
+  for (std::size_t i = 1; i < lines->size(); ++i) {
+    const std::string& line = (*lines)[i];
+    if (Trim(line).size() <= 4) continue;
+    SplitFields(line, fields, ',', 35, cx.prompter);
+    double bottle = Val(fields[0]);
+    int r = CInt(bottle);
+    if (bottle < 0 || r < 0 || r >= table.Rows()) {
+      outside = true;
+      continue;
+    }
+    for (int j = 0; j <= 31; ++j) table.Set(r, j, fields[std::size_t(j)]);
+  }
+  Grid& g = cx.grid();
+  for (int r = 1; r <= 24; ++r)
+    for (int c : {int(kO2T), int(kProdo), int(kDIC), int(kComments)}) {
+      const std::string& v = table.Get(r, c);
+      if (!Trim(v).empty()) g.SetText(r, c, v);
+    }
+  if (outside)
+    cx.prompter.Message(path + " has lines whose bottle number is outside 0 to 27; those lines were not reloaded.");
+}
+
+}  // namespace vont

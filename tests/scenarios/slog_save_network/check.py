@@ -1,0 +1,48 @@
+from scenario import Scenario
+
+s = Scenario()
+log = "Q:\\CODES\\0701\\LOGS\\0701004SLog.csv"
+btl = "Q:\\CODES\\0701\\CSV\\0701BTL.csv"
+sampid = "Q:\\CODES\\0701\\CSV\\0701SampID.csv"
+retry = ". Fix network path (ie re-login) then select Retry; Cancel will write locally"
+s.equal(s.messages(), [
+    "Do you want to save the SampleLog & base files?",
+    log + " exists!  Overwrite? Y/N",
+    "Unable to write to " + log + retry,
+    log + " exists!  Overwrite? Y/N",
+    "Unable to write to " + log + retry,
+    "Be sure the mrk, hdr, & nav files are in the Q:\\CODES\\0701\\ dir.",
+    "Unable to write to " + btl + retry,
+    "Unable to write to " + sampid + retry,
+    "Be sure the SampID.csv can write to the C:\\VONT\\ dir.",
+    "Do you want to save the SampleLog & base files?",
+    log + " exists!  Overwrite? Y/N",
+], "questions and messages")
+
+first, second = s.dumps()
+for d in (first, second):
+    st = d["state"]
+    s.equal(st["LogSaved"], -1, "LogSaved")
+    s.equal(st["FormOnlySave"], 0, "FormOnlySave")
+    s.equal(d["windows"]["frmSampForm"]["status"][0], "All files saved/printed...", "status")
+s.equal(first["windows"]["frmSampForm"]["grid"]["text"][25][17], "Sample Log Updated", "marker after a save")
+s.equal(first["windows"]["frmSampForm"]["grid"]["color"][1][0], 16777152, "saved-row colour")
+
+local = s.read_bytes("c", "vont", "0701004SLog.csv").split(b"\r\n")
+s.equal(len(local), 28, "local sample log lines (27 and the last end)")
+s.equal(local[26].split(b",")[17], b"Sample Log Saved", "local log holds the marker before that save")
+s.equal(s.read_bytes("c", "vont", "0701004BTL.csv").count(b"\r\n"), 13, "local BTL: header and 12 bottles")
+s.equal(s.read_bytes("c", "vont", "0701004SampID.csv").count(b"\r\n"), 2, "local SampID: header and initials")
+
+net = s.read_bytes("q", "codes", "0701", "logs", "0701004SLog.csv")
+kept = s.read_bytes("q", "codes", "0701", "logs", "0701004SLog.csv23Dec25_1432.csv")
+s.equal(kept.split(b"\r\n")[0][:4], b"004,", "kept copy is the loaded log")
+s.equal(kept.split(b"\r\n")[26].split(b",")[17], b"", "kept copy is the file as it was")
+s.equal(net.split(b"\r\n")[26].split(b",")[17], b"Sample Log Updated", "new log")
+btl_lines = s.read_bytes("q", "codes", "0701", "csv", "0701BTL.csv").split(b"\r\n")
+s.equal(btl_lines[0].split(b",")[0], b"Order_Occ", "BTL header")
+s.equal(len(btl_lines), 14, "BTL: the healed save's 12 bottles")
+s.equal(btl_lines[1].split(b",")[:5], [b"004", b"185.101500", b"200701", b"01", b"01"], "BTL line")
+cfg = s.read_bytes("c", "vont", "VONT.cfg").split(b"\r\n")
+s.equal(cfg[4], b"005", "next station")
+s.done()

@@ -1,0 +1,290 @@
+#include "harness.h"
+#include "outputs/save_driver.h"
+#include "samplelog/sample_log_file.h"
+
+namespace vont::test {
+namespace {
+
+class SaveDriver : public CruiseTest {
+ protected:
+  std::string Status() { return main().statusPanels[0]; }
+  const std::string kSaveQuestion = "Do you want to save the SampleLog & base files?";
+  const std::string kRetryHint = "Fix network path (ie re-login) then select Retry; Cancel will write locally";
+  std::string RetryText(const std::string& path) { return "Unable to write to " + path + ". " + kRetryHint; }
+};
+
+TEST_F(SaveDriver, WhetherASaveRequestWrites) {
+  struct Case {
+    const char* what;
+    std::string orderOcc;
+    int logSaved;
+    int formOnly;
+    std::vector<Answer> answers;
+    bool asks;
+    bool writes;
+  };
+  const std::vector<Case> cases = {
+      {"no station", "000", kFalse, kFalse, {}, false, false},
+      {"empty station number", "", kFalse, kFalse, {}, false, false},
+      {"already saved", "005", kTrue, kFalse, {}, false, false},
+      {"Yes", "005", kFalse, kFalse, {Answer::Yes}, true, true},
+      {"No", "005", kFalse, kFalse, {Answer::No}, true, false},
+      {"Cancel", "005", kFalse, kFalse, {Answer::Cancel}, true, false},
+      {"form only", "005", kFalse, kTrue, {}, false, true},
+      {"form only, already saved", "005", kTrue, kTrue, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    files().Remove(kLog);
+    FillStation();
+    prompter.asked.clear();
+    st().OrderOccStr = c.orderOcc;
+    st().LogSaved = c.logSaved;
+    st().FormOnlySave = c.formOnly;
+    prompter.answers.assign(c.answers.begin(), c.answers.end());
+    SaveAll(cx());
+    EXPECT_EQ(!prompter.asked.empty() && prompter.asked[0].text == kSaveQuestion, c.asks) << c.what;
+    if (c.asks) {
+      EXPECT_EQ(prompter.asked[0].title, "Save Data?") << c.what;
+      EXPECT_EQ(prompter.asked[0].buttons, Buttons::YesNoCancel) << c.what;
+    }
+    EXPECT_EQ(files().FileExists(kLog), c.writes) << c.what;
+    EXPECT_EQ(st().FormOnlySave, kFalse) << c.what;
+    EXPECT_EQ(Status(), "All files saved/printed...") << c.what;
+  }
+}
+
+TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
+  FillStation();
+  st().LogSaved = kTrue;
+  grid().SetText(4, kO2T, "edited");
+  SaveAll(cx());
+  EXPECT_TRUE(prompter.asked.empty()) << "a saved log is not written again, also after a grid edit";
+  EXPECT_FALSE(files().FileExists(kLog));
+
+  prompter.answers = {Answer::Yes};
+  Click("mnuSave");
+  ASSERT_TRUE(files().FileExists(kLog));
+  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved");
+  EXPECT_EQ(grid().Color(1, kNiskin), kLightCyan);
+  EXPECT_EQ(grid().Color(kInitialsRow, kSample), kLightCyan);
+  EXPECT_EQ(grid().Color(1, kDepth), Grid::kDefaultColor);
+  EXPECT_EQ(grid().Row(), 1);
+  EXPECT_EQ(grid().Col(), kFlask);
+  EXPECT_EQ(st().Holdcfg[5], "006");
+  EXPECT_EQ(Lines("C:\\VONT\\VONT.cfg")[4], "006");
+  EXPECT_EQ(Lines("C:\\VONT\\VONT.cfg").size(), 23u);
+
+  // Save Form Only on a saved log asks first; No writes nothing.
+  prompter.asked.clear();
+  prompter.answers = {Answer::No};
+  Click("mnuSaveOnlyForm");
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "Do you want to save this form? Y/N");
+  EXPECT_EQ(prompter.asked[0].title, "Save the form?");
+  EXPECT_EQ(st().FormOnlySave, kFalse);
+
+  prompter.asked.clear();
+  prompter.answers = {Answer::Yes, Answer::Yes};  // save the form; overwrite
+  Click("mnuSaveOnlyForm");
+  ASSERT_EQ(prompter.asked.size(), 2u);
+  EXPECT_EQ(prompter.asked[1].text, kLog + " exists!  Overwrite? Y/N");
+  EXPECT_EQ(prompter.asked[1].title, "File Exists! Overwrite?");
+  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Updated");
+  EXPECT_EQ(Split(Lines(kLog)[26])[17], "Sample Logs Saved");
+
+  // Ctrl+S is "&Save+Print Everything".
+  prompter.asked.clear();
+  prompter.answers = {Answer::Yes, Answer::Yes};
+  Key("Ctrl+S");
+  ASSERT_EQ(prompter.asked.size(), 2u);
+  EXPECT_EQ(prompter.asked[0].text, kSaveQuestion);
+}
+
+TEST_F(SaveDriver, OverwriteAnswersKeepTheEarlierFile) {
+  FillStation();
+  Write(kLog, {"the earlier log"});
+  st().FormOnlySave = kTrue;
+  prompter.answers = {Answer::Yes};
+  SaveAll(cx());
+  EXPECT_EQ(Read(kLog + "23Dec25_1432.csv"), "the earlier log\r\n");
+  ASSERT_EQ(Lines(kLog).size(), 27u);
+  std::string firstSave = Read(kLog);
+
+  // A second save in the same minute finds that name taken: the kept copies stay apart.
+  st().LogSaved = kFalse;
+  st().FormOnlySave = kTrue;
+  prompter.answers = {Answer::Yes};
+  SaveAll(cx());
+  EXPECT_EQ(Read(kLog + "23Dec25_1432.csv"), "the earlier log\r\n");
+  EXPECT_EQ(Read(kLog + "23Dec25_1432_2.csv"), firstSave);
+
+  // No keeps the earlier file under the name without ".csv" and still writes the log on screen.
+  SetClock(9, 5);
+  grid().SetText(2, kO2T, "12.0");
+  st().LogSaved = kFalse;
+  st().FormOnlySave = kTrue;
+  prompter.answers = {Answer::No};
+  SaveAll(cx());
+  EXPECT_TRUE(files().FileExists(kLog + "23Dec25_0905"));
+  EXPECT_EQ(Split(Lines(kLog)[3])[6], "12.0");
+  EXPECT_EQ(st().LogSaved, kTrue);
+}
+
+TEST_F(SaveDriver, CruiseBottleAndSampleIdFiles) {
+  FillStation(20);
+  grid().SetText(5, kComments, "LEAKY, OPEN");
+  pgrid().SetText(5, 12, "pc");
+  st().FormOnlySave = kTrue;
+  SaveAll(cx());
+  std::vector<std::string> btl = Lines(kBtl);
+  ASSERT_EQ(btl.size(), 21u);
+  EXPECT_EQ(btl[0], kCruiseFileHeader);
+  EXPECT_EQ(Split(btl[0]).size(), 28u);
+  std::vector<std::string> f = Split(btl[5]);
+  ASSERT_EQ(f.size(), 28u);
+  EXPECT_EQ(f[0], "005");
+  EXPECT_EQ(f[1], "186.152010");
+  EXPECT_EQ(f[2], "200701");
+  EXPECT_EQ(f[3], "05");
+  EXPECT_EQ(f[4], "05");
+  EXPECT_EQ(f[9], "11.5");
+  EXPECT_EQ(f[16], "LEAKY; OPEN");
+  EXPECT_EQ(f[27], "pc");
+  std::vector<std::string> sampId = Lines(kSampId);
+  ASSERT_EQ(sampId.size(), 2u);
+  EXPECT_EQ(sampId[0], kCruiseFileHeader);
+  EXPECT_EQ(Split(sampId[1])[4], "Init.");
+  EXPECT_EQ(Split(sampId[1])[9], "AB");
+  EXPECT_EQ(Split(sampId[1])[17], "GH");
+
+  // Each save appends again; a gap at row 7 ends the bottle lines there.
+  grid().SetText(7, kSample, "");
+  st().LogSaved = kFalse;
+  st().FormOnlySave = kTrue;
+  prompter.answers = {Answer::Yes};
+  SaveAll(cx());
+  EXPECT_EQ(Lines(kBtl).size(), 21u + 6u);
+  EXPECT_EQ(Lines(kSampId).size(), 3u);
+
+  // With the cast table there the files are appended to as well, all 24 bottles.
+  Write("Q:\\CODES\\0701\\CSV\\0701casts.csv", {"casts"});
+  FillStation(24);
+  st().LogSaved = kFalse;
+  st().FormOnlySave = kTrue;
+  prompter.answers = {Answer::Yes};
+  SaveAll(cx());
+  EXPECT_EQ(Lines(kBtl).size(), 27u + 24u);
+  EXPECT_EQ(Lines(kBtl)[0], kCruiseFileHeader);
+}
+
+TEST_F(SaveDriver, NetworkFailuresFallBackToTheProgramFolder) {
+  FillStation();
+  files().FailWritesUnder("Q:\\");
+  // Sample log: Cancel. BTL.csv: three Retries take the counter above 3. SampID.csv: Cancel.
+  prompter.answers = {Answer::Cancel, Answer::Retry, Answer::Retry, Answer::Retry, Answer::Cancel};
+  st().FormOnlySave = kTrue;
+  SaveAll(cx());
+  // The hint of the sample log file belongs to it alone: the cruise files' Retries show none.
+  std::vector<std::string> want = {RetryText(kLog), RetryText(kBtl), RetryText(kBtl), RetryText(kBtl),
+                                   RetryText(kSampId), "Be sure the SampID.csv can write to the C:\\VONT\\ dir."};
+  EXPECT_EQ(prompter.Texts(), want);
+  EXPECT_EQ(prompter.asked[0].title, "Fix network path then retry");
+  EXPECT_EQ(prompter.asked[0].icon, Icon::Critical);
+  EXPECT_EQ(prompter.asked[0].buttons, Buttons::RetryCancel);
+  EXPECT_EQ(Lines("C:\\VONT\\0701005SLog.csv").size(), 27u);
+  EXPECT_EQ(Lines("C:\\VONT\\0701005BTL.csv").size(), 21u);
+  EXPECT_EQ(Lines("C:\\VONT\\0701005SampID.csv").size(), 2u);
+  EXPECT_FALSE(files().FileExists(kLog));
+  EXPECT_FALSE(files().FileExists(kBtl));
+  EXPECT_EQ(st().LogSaved, kTrue);
+}
+
+TEST_F(SaveDriver, AFailingShareNeverCostsTheStationItsLog) {
+  FillStation();
+  Write(kLog, {"the earlier log"});
+  files().FailWritesUnder("Q:\\CODES\\0701\\LOGS\\");
+  // Overwrite Yes, Retry (fails again: the hint), overwrite Yes again, Cancel: written locally.
+  prompter.answers = {Answer::Yes, Answer::Retry, Answer::Yes, Answer::Cancel};
+  st().FormOnlySave = kTrue;
+  SaveAll(cx());
+  std::vector<std::string> texts = prompter.Texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[1], RetryText(kLog));
+  EXPECT_EQ(texts[2], kLog + " exists!  Overwrite? Y/N");
+  EXPECT_EQ(texts[4], "Be sure the mrk, hdr, & nav files are in the Q:\\CODES\\0701\\ dir.");
+  EXPECT_EQ(Read(kLog), "the earlier log\r\n");
+  EXPECT_EQ(Lines("C:\\VONT\\0701005SLog.csv").size(), 27u);
+  EXPECT_EQ(Lines(kBtl).size(), 21u) << "the cruise files are on a folder that works";
+
+  // Nowhere to write: the save says so and the log stays unsaved.
+  files().FailWritesUnder("C:\\VONT\\");
+  prompter.asked.clear();
+  st().LogSaved = kFalse;
+  st().FormOnlySave = kTrue;
+  prompter.answers = {Answer::Yes, Answer::Cancel, Answer::Yes, Answer::Cancel};
+  SaveAll(cx());
+  EXPECT_EQ(prompter.Texts().back(),
+            "The sample log was not saved: unable to write to C:\\VONT\\0701005SLog.csv.");
+  EXPECT_EQ(st().LogSaved, kFalse);
+  EXPECT_EQ(Status(), "Sample log NOT saved...");
+  EXPECT_EQ(Read(kLog), "the earlier log\r\n");
+  EXPECT_EQ(Lines(kBtl).size(), 21u);
+  EXPECT_EQ(st().Holdcfg[5], "006") << "unchanged since the first save";
+}
+
+TEST_F(SaveDriver, SaveConfigFileNeedsTheConfigurationFile) {
+  main()["Text1(0)"].text = "011";
+  SaveConfigFile(cx());
+  EXPECT_EQ(st().Holdcfg[5], "012");
+  EXPECT_EQ(Lines("C:\\VONT\\VONT.cfg")[4], "012");
+  files().Remove("C:\\VONT\\VONT.cfg");
+  main()["Text1(0)"].text = "020";
+  SaveConfigFile(cx());
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Unable to find cfg file C:\\VONT\\VONT.cfg"});
+  EXPECT_EQ(st().Holdcfg[5], "012");
+  EXPECT_FALSE(files().FileExists("C:\\VONT\\VONT.cfg"));
+}
+
+TEST_F(SaveDriver, FileMenuLoadEntries) {
+  FillStation();
+  st().FormOnlySave = kTrue;
+  SaveAll(cx());
+  grid().SetText(1, kO2T, "");
+
+  prompter.files = {""};
+  Click("mnuload");
+  EXPECT_EQ(st().LoadMode, "");
+  prompter.files = {kLog};
+  Click("mnuload");
+  EXPECT_EQ(prompter.dialogs.back(), "Q:\\CODES\\0701\\|*.log");
+  EXPECT_EQ(st().LoadMode, "SLOG");
+  EXPECT_EQ(st().SlogFile, kLog);
+  EXPECT_EQ(grid().Text(1, kO2T), "11.5");
+  EXPECT_TRUE(prompter.asked.empty());
+
+  prompter.files = {"Q:\\CODES\\0701\\LOGS\\gone.log"};
+  Click("mnuload");
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Log file Q:\\CODES\\0701\\LOGS\\gone.log not found!"});
+
+  prompter.files = {""};
+  Click("mnuLoadBackup");
+  EXPECT_EQ(prompter.dialogs.back(), "Q:\\CODES\\0701\\LOGS\\|*.log");
+  EXPECT_EQ(st().LoadMode, "SLOG") << "no name chosen: nothing happens";
+
+  st().EventFields[1] = "0701NH";
+  st().EventFields[3] = "93.3";
+  st().EventFields[4] = "26.7";
+  prompter.files = {"Q:\\CODES\\0701\\LOGS\\0701012.LOG", "Q:\\CODES\\0701\\LOGS\\x.log"};
+  Click("mnuLoadBackup");
+  EXPECT_EQ(st().LoadMode, "LOG");
+  EXPECT_EQ(st().OrderOccStr, "012");
+  EXPECT_EQ(main()["Text1(0)"].text, "012");
+  EXPECT_EQ(main().caption, "Vastrin 0701NH: Sta 93.3 26.7 Sample Log");
+  EXPECT_EQ(partner().caption, "Vastrin 0701NH: Sta 93.3 26.7 PARN Sample Log");
+  Click("mnuLoadBackup");
+  EXPECT_EQ(st().OrderOccStr, "012") << "a name without a station number keeps the one on screen";
+}
+
+}  // namespace
+}  // namespace vont::test
