@@ -118,6 +118,13 @@ json DumpState(const ProgramState& st) {
   s["FlaskList"] = Texts(st.FlaskList);
   s["LoadMode"] = U(st.LoadMode);
   s["InsuranceTable"] = Table(st.InsuranceTable);
+  s["CastTable"] = Table(st.CastTable);
+  s["NavPositionUsed"] = st.NavPositionUsed;
+  s["ChlCount"] = st.ChlCount;
+  s["ChlFileReplaced"] = st.ChlFileReplaced;
+  s["ChlVolumes"] = Texts(st.ChlVolumes);
+  s["O2DrawStartTime"] = U(st.O2DrawStartTime);
+  s["O2DrawEndTime"] = U(st.O2DrawEndTime);
   return s;
 }
 

@@ -4,6 +4,7 @@
 #include "app/main_window_model.h"
 #include "app/navigation.h"
 #include "app/startup.h"
+#include "outputs/output_menus.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
 #include "samplelog/initials_window.h"
@@ -19,8 +20,10 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
   RegisterNavigationHandlers(m_handlers);
+  RegisterOutputHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
+  m_procs.OpenStationLog = OpenStationLog;
 }
 
 void Program::Start() { RunStartup(m_cx); }
