@@ -49,6 +49,8 @@ void WriteO2BoxFile(Context& cx) {
   std::string date = DateDdmmmyy(now);
   std::string time = ReplaceAll(ShortTime(now), ":", "");
 
+  // Padded before the name is made, so that a short number still names its own station.
+  PadField(st.OrderOccStr, 3, "L", "0");
   OutputFile::Spec spec;
   spec.path = O2BoxFilePath(st);
   spec.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + "02.box";
@@ -57,7 +59,6 @@ void WriteO2BoxFile(Context& cx) {
   OutputFile file(cx, spec);
   if (!file.Open()) return;
 
-  PadField(st.OrderOccStr, 3, "L", "0");
   Grid& g = cx.grid();
   std::vector<std::string> lines;
   lines.push_back(st.OrderOccStr + "01");
