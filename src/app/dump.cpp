@@ -129,6 +129,11 @@ json DumpState(const ProgramState& st) {
   s["StudyEdited"] = st.StudyEdited;
   s["bcnt"] = st.bcnt;
   s["LogText"] = Table(st.LogText);
+  s["CastTable"] = Table(st.CastTable);
+  s["NavPositionUsed"] = st.NavPositionUsed;
+  s["ChlCount"] = st.ChlCount;
+  s["ChlFileReplaced"] = st.ChlFileReplaced;
+  s["ChlVolumes"] = Texts(st.ChlVolumes);
   return s;
 }
 

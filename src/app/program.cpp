@@ -7,6 +7,7 @@
 #include "app/main_window_model.h"
 #include "app/navigation.h"
 #include "app/startup.h"
+#include "outputs/output_menus.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
 #include "reference/station_list.h"
@@ -45,8 +46,10 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterConfigEditorHandlers(m_handlers);
   RegisterSaveHandlers(m_handlers);
   RegisterLogFileMenuHandlers(m_handlers);
+  RegisterOutputHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
+  m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart; the Study box flag lives for the whole run.
   m_procs.RestartMainWindow = [this] {
     int studyEdited = m_state.StudyEdited;

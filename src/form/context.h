@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "form/forms.h"
@@ -7,6 +8,7 @@
 #include "platform/desktop_services.h"
 #include "platform/file_system.h"
 #include "platform/prompter.h"
+#include "platform/spreadsheet.h"
 #include "state/program_state.h"
 
 namespace vont {
@@ -18,6 +20,19 @@ struct Context;
 struct Procedures {
   std::function<void(Context&)> SaveAll;  // the save driver
   std::function<void()> RestartMainWindow;  // unloads every window and runs the start-up again
+  // Loads the saved sample log of OrderOccStr into the windows (station regeneration).
+  std::function<void(Context&)> OpenStationLog;
+  // The cast import's readers of the header times (CastTable row 1) and of the navigation
+  // file, given the file's path; unset, the station database files leave those cells empty.
+  std::function<void(Context&, const std::string&)> ReadHdrTimes;
+  std::function<void(Context&, const std::string&)> ReadNavFile;
+  // The chl worksheet step run after the chl base file (fills, prints and stores the
+  // worksheet, moves Holdcfg(21) on); unset, it is skipped. It drives chlWorksheet.
+  std::function<void(Context&)> FillChlWorksheet;
+  std::shared_ptr<ChlWorksheet> chlWorksheet = std::make_shared<NoChlWorksheet>();
+  // Progress of the regeneration of every station's files: called before station n of the
+  // 'found' stations with a saved log; false stops the regeneration there. Unset, it goes on.
+  std::function<bool(int n, int found)> RegenerationProgress;
 };
 
 // What every procedure works on: the program state, the windows and the platform services.

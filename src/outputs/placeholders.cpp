@@ -2,12 +2,7 @@
 
 namespace vont {
 
-// Placeholders until the station outputs are built.
-void WriteSaltFile(Context&) {}
-void WriteO2BoxFile(Context&) {}
-void WriteStationCsvFiles(Context&) {}
-void WriteStaCstEntry(Context&) {}
+// Placeholder until printing is built.
 void PrintSampleLog(Context&) {}
-void WriteChlFile(Context&) {}
 
 }  // namespace vont

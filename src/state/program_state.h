@@ -64,6 +64,18 @@ struct ProgramState {
   int bcnt = -1;                 // frmBottleOpt: last option that got a caption from bottles.txt
   StringTable LogText{27, 33};  // a sample log file as read: line 0 the header, line k grid row k - 1
 
+  // Cast times and positions of the station database files: rows 1 start, 2 at depth,
+  // 3 end of cast; columns 1 local time, 2 UTC, 3 latitude, 4 longitude.
+  StringTable CastTable{4, 5};
+  // The station-cast summary took its position from the navigation file.
+  int NavPositionUsed = kFalse;
+  // Chl samples counted by the chl base file; the worksheet's running vial number after it.
+  int ChlCount = 0;
+  // The chl base file replaced an existing one of this station.
+  int ChlFileReplaced = kFalse;
+  // Chl sample volumes (ml) of bottle rows 1..24 from the volume list; index 0 unused.
+  std::array<std::string, 25> ChlVolumes{};
+
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;
 };

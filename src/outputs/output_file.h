@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "form/context.h"
+
+namespace vont {
+
+// One file that a station writer puts out, with the questions every writer asks about it:
+// the existence question (Yes replaces the file after moving it to its backup name, No
+// appends, Cancel ends), and the network prompt on any failure (Retry tries the same path
+// again, Cancel switches to the local fallback in the program folder).
+//
+// The content is written in one piece at the end, so a failed write never leaves half of it
+// behind: a new file is put in place whole, and a failed append is taken back. A failure on
+// the local fallback asks again; Cancel there gives up with a message naming the file.
+class OutputFile {
+ public:
+  struct Spec {
+    std::string path;        // the file in the cruise folder
+    std::string localPath;   // the fallback in the program folder
+    std::string hint;        // the network prompt's text after the path and ". "
+    bool askExists = true;   // false: an existing file is appended to without a question
+    // The backup name of a file about to be replaced; a name that is taken gets "_2", "_3"...
+    // put before 'backupExt' (the end of the name that must stay last).
+    std::function<std::string(const std::string& path)> backupName;
+    std::string backupExt;
+  };
+
+  OutputFile(Context& cx, Spec spec) : m_cx(cx), m_spec(std::move(spec)), m_path(m_spec.path) {}
+
+  // Existence question, backup rename and the opening of the file (an empty new file, or
+  // the old one for appending). False when the user cancelled or gave up.
+  bool Open();
+  // Writes the content; 'headerIfNew' first when the file was created rather than appended
+  // to. Retries and fallbacks as above; false when the user gave up.
+  bool Write(const std::vector<std::string>& headerIfNew, const std::vector<std::string>& lines);
+
+  const std::string& path() const { return m_path; }
+  bool created() const { return m_create; }
+  bool replaced() const { return m_replaced; }
+  bool cancelled() const { return m_cancelled; }
+
+ private:
+  enum class Next { Again, GiveUp };
+  // The network prompt for the current path: Retry keeps it, Cancel moves to the fallback.
+  Next NetworkFailure();
+  bool OpenOnce(bool& failed);
+
+  Context& m_cx;
+  Spec m_spec;
+  std::string m_path;
+  bool m_create = true;
+  bool m_replaced = false;
+  bool m_cancelled = false;
+  bool m_placeholder = false;  // an empty file this call created and has not filled yet
+};
+
+// The free name for a backup: 'name' itself when no file has it, else name with "_2", "_3"...
+// inserted before 'ext'.
+std::string FreeBackupName(const FileSystem& files, const std::string& name, const std::string& ext);
+
+// Text of the existence question of the writers that offer to append.
+std::string ExistsQuestion(const std::string& path);
+
+// Appends a mark of what was saved to the initials row's comment cell (row 25, column 17).
+void MarkSaved(Context& cx, const std::string& mark);
+
+// Date and time texts of the backup names and file headers, from the computer clock.
+DateTime NowLocal(const Context& cx);
+std::string DateDdmmmyy(const DateTime& t);     // 16Jul15
+std::string DateYyyyMmmDd(const DateTime& t);   // 2015 Jul 16
+std::string DateMmddyy(const DateTime& t);      // 071615
+std::string ShortTime(const DateTime& t);       // 14:32
+
+// Shows a text in the first panel of the main window's status bar.
+void ShowStatus(Context& cx, const std::string& text);
+
+// The text of a header box or combo of the main window.
+const std::string& BoxText(Context& cx, const std::string& control);
+
+}  // namespace vont

@@ -1,0 +1,62 @@
+#include "outputs/bottle_values.h"
+#include "outputs/output_file.h"
+#include "outputs/station_writers.h"
+#include "samplelog/order_occ.h"
+#include "state/field_helpers.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+constexpr const char* kHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
+
+// Salt base file sample line of bottle row r.
+std::string SaltLine(Context& cx, int r) {
+  Grid& g = cx.grid();
+  std::string rowText = std::to_string(r);
+  std::string row = rowText;
+  PadField(row, 2, "L", "0");
+  std::string sample = Trim(g.Text(r, 1));
+  if (Val(sample) == 0) sample = rowText;
+  PadField(sample, 2, "L", "0");
+  // The CTD log's temperature in the salinometer's form "09.123"; the marker's otherwise.
+  const std::string& logT = cx.state.CtdLogTable.Get(r, 5);
+  std::string temp = Val(logT) != 0 ? Format(Val(logT), "00.000") : MarkerTemperature(g.Text(r, 3));
+  return row + "  " + sample + RoundedDepth(g.Text(r, 2)) + "  " + temp + "  " + StationSalinity(cx, r);
+}
+
+}  // namespace
+
+void WriteSaltFile(Context& cx) {
+  SyncOrderOcc(cx);
+  ProgramState& st = cx.state;
+  DateTime now = NowLocal(cx);
+  std::string date = DateYyyyMmmDd(now);
+  std::string time = ShortTime(now);
+
+  OutputFile::Spec spec;
+  spec.path = st.DataPath + "salt\\salt" + st.OrderOccStr;
+  spec.localPath = st.ProgPath + st.StudyCode + "salt" + st.OrderOccStr;
+  spec.hint = kHint;
+  spec.backupName = [&](const std::string& p) {
+    return p + RemoveBlanks(date) + "_" + ReplaceAll(time, ":", "");
+  };
+  OutputFile file(cx, spec);
+  if (!file.Open()) return;
+
+  Grid& g = cx.grid();
+  std::vector<std::string> lines;
+  lines.push_back(BoxText(cx, "Combo1(0)") + " " + BoxText(cx, "Combo1(1)"));
+  lines.push_back(date + " " + time);
+  int count = 0;
+  for (int r = 1; r <= 24; ++r)
+    if (!g.Text(r, 7).empty()) ++count;
+  lines.push_back(st.OrderOccStr + " " + Str(count) + " " + BoxText(cx, "Combo1(5)"));
+  for (int r = 1; r <= 24; ++r)
+    if (!g.Text(r, 7).empty()) lines.push_back(SaltLine(cx, r));
+  if (!file.Write({}, lines)) return;
+  MarkSaved(cx, "+Salt File");
+}
+
+}  // namespace vont

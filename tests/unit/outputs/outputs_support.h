@@ -1,0 +1,149 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "headless/headless_desktop.h"
+#include "platform/prompter.h"
+#include "state/date_time.h"
+#include "state/number.h"
+
+namespace vont::testing {
+
+// Answers questions from a queue and remembers every box it was shown.
+class QueuePrompter : public Prompter {
+ public:
+  struct Box {
+    std::string text, title;
+    Buttons buttons;
+    Icon icon;
+    Answer answer;
+  };
+  void Queue(std::initializer_list<Answer> answers) { m_answers.insert(m_answers.end(), answers); }
+  Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override {
+    Answer a = Answer::OK;
+    if (buttons != Buttons::OK) {
+      if (m_answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text;
+        a = buttons == Buttons::RetryCancel || buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+      } else {
+        a = m_answers.front();
+        m_answers.pop_front();
+      }
+    }
+    boxes.push_back({text, title, buttons, icon, a});
+    return a;
+  }
+  std::string OpenFile(const std::string&, const std::string&, const std::string&) override { return {}; }
+  bool AllAnswersUsed() const { return m_answers.empty(); }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> t;
+    for (const auto& b : boxes) t.push_back(b.text);
+    return t;
+  }
+  std::vector<Box> boxes;
+
+ private:
+  std::deque<Answer> m_answers;
+};
+
+inline std::string ReadHost(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// One bottle row of the sample log grid, by its columns.
+struct Bottle {
+  std::string niskin{}, sample{}, depth{}, mrkT{}, mrkS{}, flask{}, o2t{}, salt{}, nuts{}, chl{}, phyto{},
+      prodo{}, dic{}, comment{};
+  std::string logT{}, logS{}, logChl{};  // CTD log fields 5, 6 and 14 of the row
+};
+
+// A program on a copy of the fixture cruise, with the state and windows a station needs.
+class OutputsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_root = std::filesystem::temp_directory_path() /
+             ("vont-outputs-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_root);
+    std::filesystem::copy(std::string(VONT_FIXTURES) + "/out_cruise", m_root,
+                          std::filesystem::copy_options::recursive);
+    clock.Fix(DateTime::FromCivil(2015, 7, 16, 14, 32, 5).seconds);
+    program = std::make_unique<Program>(FileSystem(DriveMap::WithRoot(m_root.string())), prompter, desktop, clock);
+    ProgramState& st = program->state();
+    st.ProjectName = "Vastrin";
+    st.StudyCode = "0701";
+    st.CruiseYYMM = "0701";
+    st.DataPath = "Q:\\CODES\\0701\\";
+    st.LogsPath = "Q:\\CODES\\0701\\LOGS\\";
+    st.ProgPath = "C:\\VONT\\";
+    st.O2BoxPath = "";
+    st.Holdcfg[5] = "006";
+    program->cx().main();
+  }
+  void TearDown() override {
+    program.reset();
+    std::filesystem::remove_all(m_root);
+  }
+
+  Context& cx() { return program->cx(); }
+  ProgramState& st() { return program->state(); }
+  Grid& grid() { return cx().grid(); }
+  void Box(const std::string& control, const std::string& text) { cx().main()[control].text = text; }
+
+  // The header boxes of a station of cruise 0701.
+  void Header(const std::string& proc, const std::string& line, const std::string& sta,
+              const std::string& castType) {
+    st().OrderOcc = std::stoi(proc);
+    st().OrderOccStr = Format(st().OrderOcc, "000");
+    Box("Text1(0)", proc);
+    Box("Text1(1)", "Vastrin 0701");
+    Box("Text1(2)", "New Horizon");
+    Box("Text1(3)", "1");
+    Box("Text1(4)", "01-Jan-2007");
+    Box("Text1(5)", "04:48:20");
+    Box("Text1(9)", "1.044820");
+    Box("Combo1(0)", line);
+    Box("Combo1(1)", sta);
+    Box("Combo1(2)", castType);
+    Box("Combo1(4)", "3");
+    Box("Combo1(5)", "07");
+  }
+  void Fill(int row, const Bottle& b) {
+    const std::string cells[18] = {b.niskin, b.sample, b.depth, b.mrkT, b.mrkS, b.flask, b.o2t, b.salt, b.nuts,
+                                   b.chl,    b.phyto,  b.prodo, b.dic,  "",     "",      "",      "",    b.comment};
+    for (int c = 0; c < 18; ++c) grid().SetText(row, c, cells[c]);
+    st().CtdLogTable.Set(row, 5, b.logT);
+    st().CtdLogTable.Set(row, 6, b.logS);
+    st().CtdLogTable.Set(row, 14, b.logChl);
+  }
+  std::filesystem::path Host(const std::string& programPath) {
+    return program->files().Resolve(programPath);
+  }
+  std::string File(const std::string& programPath) {
+    return program->files().FileExists(programPath) ? ReadHost(Host(programPath)) : std::string("<missing>");
+  }
+  std::vector<std::string> Lines(const std::string& programPath) {
+    return program->files().ReadLines(programPath).value_or(std::vector<std::string>{});
+  }
+
+  QueuePrompter prompter;
+  HeadlessDesktop desktop{[](const std::string&) {}};
+  Clock clock;
+  std::unique_ptr<Program> program;
+
+ private:
+  std::filesystem::path m_root;
+};
+
+}  // namespace vont::testing
