@@ -68,9 +68,10 @@ struct Question {
 };
 
 // Records every message box; questions with buttons other than OK take the next queued answer
-// (a question without one fails the test and is answered No or Cancel).
+// (a question without one fails the test when strict, and is answered No or Cancel).
 class RecordingPrompter : public Prompter {
  public:
+  bool strict = true;
   std::vector<Question> asked;
   std::deque<Answer> answers;
   std::deque<std::string> files;
@@ -80,7 +81,7 @@ class RecordingPrompter : public Prompter {
     asked.push_back({text, title, buttons, icon});
     if (buttons == Buttons::OK) return Answer::OK;
     if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text;
+      if (strict) ADD_FAILURE() << "unexpected question: " << text;
       return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
     Answer a = answers.front();
