@@ -260,3 +260,42 @@ TEST_F(Startup, BadConfigurationFilesStillOpenTheWindow) {
 
 }  // namespace
 }  // namespace vont
+
+namespace vont {
+namespace {
+
+// The demo cruise that scripts/demo opens: its configuration and lists load without a message.
+TEST(DemoCruise, LoadsWithoutAMessage) {
+  TempDir t;
+  t.CopyFrom(VONT_DEMO);
+  RecordingPrompter prompter;
+  RecordingDesktop desktop;
+  Clock clock;
+  Program p(FileSystem(DriveMap::WithRoot(t.str())), prompter, desktop, clock);
+  ASSERT_TRUE(LoadConfiguration(p.state(), p.files(), prompter));
+  FillHeaderBoxes(p.cx());
+  EXPECT_TRUE(prompter.asked.empty()) << prompter.Texts()[0];
+  const ProgramState& st = p.state();
+  EXPECT_EQ(st.OrderOccStr, "001");
+  EXPECT_EQ(st.ColumnTitles.size(), 18u);
+  Form& f = p.cx().main();
+  EXPECT_EQ(f["Combo1(0)"].text, "93.3");
+  EXPECT_FALSE(f["Combo1(1)"].items.empty());
+  for (const auto& line : f["Combo1(0)"].items) {
+    std::string list = st.ProgPath + "Line" + LineListNumber(line) + ".txt";
+    EXPECT_TRUE(p.files().FileExists(list)) << list;
+  }
+  for (int c = 1; c <= 6; ++c) {
+    auto flasks = ReadListLines(st.ProgPath + "O2Case0" + std::to_string(c) + ".txt", p.files());
+    EXPECT_EQ(flasks.size(), 24u) << c;
+  }
+  EXPECT_EQ(ReadListLines(st.ProgPath + "bottles.txt", p.files()).size(), 14u);
+  EXPECT_TRUE(p.files().FileExists(st.ProgPath + st.Holdcfg[23]));
+  EXPECT_TRUE(p.files().FileExists("C:\\VONT\\PARN.cfg"));
+  EXPECT_TRUE(p.files().FileExists(st.DataPath + "Chl\\chl.cfg"));
+  EXPECT_TRUE(p.files().IsFolder(st.LogsPath));
+  EXPECT_TRUE(p.files().IsFolder(st.AtDepthPath));
+}
+
+}  // namespace
+}  // namespace vont
