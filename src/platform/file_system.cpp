@@ -39,7 +39,12 @@ std::vector<std::string> SplitComponents(const std::string& path) {
   return parts;
 }
 
-bool IsUnder(const std::string& path, const std::string& folder) {
+// Whether a host path is the folder or below it. Names are compared without regard to case:
+// a folder that does not exist yet keeps the spelling it was named with, and the program
+// may name it differently when it writes there.
+bool IsUnder(const std::string& hostPath, const std::string& hostFolder) {
+  std::string path = UpperCp1252(Utf8ToCp1252(hostPath));
+  std::string folder = UpperCp1252(Utf8ToCp1252(hostFolder));
   if (path == folder) return true;
   if (path.size() <= folder.size()) return false;
   if (path.compare(0, folder.size(), folder) != 0) return false;
@@ -159,8 +164,10 @@ void FileSystem::FailWritesUnder(const std::string& path) {
 }
 
 void FileSystem::HealWritesUnder(const std::string& path) {
-  std::string host = Resolve(path);
-  m_failing.erase(std::remove(m_failing.begin(), m_failing.end(), host), m_failing.end());
+  std::string host = UpperCp1252(Utf8ToCp1252(Resolve(path)));
+  m_failing.erase(std::remove_if(m_failing.begin(), m_failing.end(),
+                                 [&](const std::string& f) { return UpperCp1252(Utf8ToCp1252(f)) == host; }),
+                  m_failing.end());
 }
 
 bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
