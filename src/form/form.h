@@ -14,6 +14,9 @@ namespace vont {
 class Form {
  public:
   explicit Form(std::string name) : m_name(std::move(name)) {}
+  virtual ~Form() = default;  // a window may keep data of its own in a derived model
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
 
   const std::string& Name() const { return m_name; }
   std::string caption;

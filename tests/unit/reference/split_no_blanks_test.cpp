@@ -14,6 +14,8 @@ struct SplitCase {
   bool fits;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << "\"" << c.line.substr(0, 60) << "\""; }
+
 class SplitNoBlanksTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitNoBlanksTest, FieldsAndCount) {
