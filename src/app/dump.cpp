@@ -118,6 +118,8 @@ json DumpState(const ProgramState& st) {
   s["FlaskList"] = Texts(st.FlaskList);
   s["LoadMode"] = U(st.LoadMode);
   s["InsuranceTable"] = Table(st.InsuranceTable);
+  s["SlogsCopyPath"] = U(st.SlogsCopyPath);
+  s["NavPositionUsed"] = st.NavPositionUsed;
   return s;
 }
 

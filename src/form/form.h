@@ -24,6 +24,7 @@ class Form {
   bool modal = false;          // shown as a modal dialog on the desktop
   Geometry geometry;           // client size in twips
   std::vector<std::string> statusPanels;
+  std::string focus;           // the control the program last gave the focus ("SampleLog": the grid)
 
   Control& Add(Control c);
   // The named control; a program error (abort in tests) when it does not exist.

@@ -48,6 +48,11 @@ struct ProgramState {
   std::array<std::string, 25> FlaskList{};
   std::string LoadMode;
   StringTable InsuranceTable{28, 36};
+  // Main window: the SLOGS copy of the log of the station last left by Back (answered No) or
+  // NEXT; "Load O2s" merges from it.
+  std::string SlogsCopyPath;
+  // The station-cast summary took the position from the navigation file; cleared by NEXT.
+  int NavPositionUsed = kFalse;
 
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;
