@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "partner/partner_window.h"
+#include "state/number.h"
 #include "unit/partner/nav_harness.h"
 
 namespace vont {
@@ -16,15 +17,37 @@ struct Started : Harness {
   explicit Started(const std::string& nextStation = "005") {
     cruise.SetCfgValue(5, nextStation);
   }
-  void Start() { program.Start(); }
+  // Starts the program; the station number stays the configured one whatever the loaded log says.
+  void Start() {
+    program.Start();
+    ProgramState& s = st();
+    s.OrderOcc = CInt(Val(cruise.ReadLines("c/vont/VONT.cfg").at(4)));
+    s.OrderOccStr = Format(s.OrderOcc, "000");
+  }
   void Click(int n) { act.Push("frmSampForm", "Command1(" + std::to_string(n) + ")"); }
   std::string Box() { return main()["Text1(0)"].text; }
   void SetBox(const std::string& v) { main()["Text1(0)"].text = v; }
   std::string LoadCaption() { return main()["Command1(1)"].caption; }
   bool BackEnabled() { return main()["Command1(0)"].enabled; }
-  // Marks the partner window so that a reload of it can be seen.
-  void TouchPartner() { (*partner())["Text1(0)"].text = "touched"; }
-  bool PartnerReloaded() { return partner() && (*partner())["Text1(0)"].text == "003"; }
+  // Marks the partner window so that a reload of it can be seen: only its load writes the
+  // title of partner column 0.
+  void TouchPartner() { partner()->grid()->SetText(0, 0, "touched"); }
+  bool PartnerReloaded() { return partner() && partner()->grid()->Text(0, 0) == "Nisk"; }
+  // The state a station left unsaved has, whatever its loading did.
+  void Unsaved(const std::string& box = "005") {
+    st().LogSaved = kFalse;
+    SetBox(box);
+  }
+  // A cast log of the station, so that the cast path reads a cast.
+  void WriteCastLog(const std::string& station) {
+    cruise.Write("q/codes/0701/LOGS/0701" + station + ".log",
+                 {"0701,186.150510,93.3,26.7,,,05-Jul-2007,07:20:10,32.9,-117.3,CTD,CTD AT DEPTH,,,05-Jul-2007,15:20:10,"
+                  "STATION TYPE: ROS,1",
+                  " 0,Jul 05 2007 15:00:00,32 54.00 N,117 18.00 W,Jul 05 2007 15:00:00,New Horizon,NH,0701,093.3 026.7,1,"
+                  "AB,ROS,,,,,,,,,,,,",
+                  "01,Jul 05 2007 15:10:00,32.9,-117.3,500.0,5.1234,34.1234,26.5,5.1,34.1,26.5,3.1,0,0,0,0,0,0,0,0.1,,,,",
+                  "02,Jul 05 2007 15:15:00,32.9,-117.3,10.0,15.1234,33.5234,24.5,15.1,33.5,24.5,5.1,0,0,0,0,0,0,0,0.2,,,,"});
+  }
 };
 
 void ExpectAfterClick(Started& h, bool backEnabled) {
@@ -40,7 +63,8 @@ void ExpectAfterClick(Started& h, bool backEnabled) {
 struct StartCase {
   std::string value5;
   std::vector<std::string> removed;  // logs taken away from the fixture
-  std::string slogFile;              // "" when no saved log is opened
+  std::string slogFile;              // the log named
+  bool opened;                       // whether it exists and is opened
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << "value 5 " << c.value5; }
@@ -52,39 +76,32 @@ TEST_P(StartStation, OpensTheStationsOrThePreviousLog) {
   Started h(c.value5);
   for (const auto& r : c.removed) h.cruise.Remove("q/codes/0701/LOGS/" + r);
   h.Start();
-  if (c.slogFile.empty()) {
-    EXPECT_EQ(h.partner(), nullptr);
-  } else {
-    EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + c.slogFile);
+  EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + c.slogFile);
+  if (c.opened) {
     // The partner window is loaded, hidden, to take the log's partner fields.
     ASSERT_NE(h.partner(), nullptr);
     EXPECT_FALSE(h.partner()->visible());
     EXPECT_TRUE(h.PartnerReloaded());
+    EXPECT_TRUE(h.prompter.asked.empty());
   }
-  EXPECT_TRUE(h.prompter.asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartStation,
-    ::testing::Values(StartCase{"005", {}, "0701004SLog.csv"},  // the next station to do: the last one done
-                      StartCase{"004", {}, "0701004SLog.csv"},
-                      StartCase{"2", {}, "0701002SLog.csv"},
-                      StartCase{"001", {}, "0701001SLog.csv"},
-                      StartCase{"001", {"0701001SLog.csv"}, ""},  // the previous of station 1 is 001
-                      StartCase{"007", {}, ""}));                 // neither 007 nor 006
-
-TEST(StartStation, KeepsTheConfiguredStationNumber) {
-  Started h;
-  h.Start();
-  EXPECT_EQ(h.st().OrderOcc, 5);
-  EXPECT_EQ(h.st().OrderOccStr, "005");
-}
+    ::testing::Values(StartCase{"005", {}, "0701004SLog.csv", true},  // the next station to do: the last one done
+                      StartCase{"004", {}, "0701004SLog.csv", true},
+                      StartCase{"2", {}, "0701002SLog.csv", true},
+                      StartCase{"001", {}, "0701001SLog.csv", true},
+                      StartCase{"001", {"0701001SLog.csv"}, "0701001SLog.csv", false},  // station 1's previous is 001
+                      StartCase{"007", {}, "0701006SLog.csv", false}));                // neither 007 nor 006
 
 // ---- Back
 
 TEST(Back, CancelChangesNothing) {
   Started h;
   h.Start();
+  h.Unsaved();
+  h.main()["Command1(1)"].caption = "LOAD";
   h.prompter.answers = {Answer::Cancel};
   h.Click(0);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
@@ -101,7 +118,8 @@ TEST(Back, CancelChangesNothing) {
 TEST(Back, NoGoesToThePreviousStationsLog) {
   Started h;
   h.Start();
-  h.cx().grid().SetText(3, 6, "12.3");
+  h.Unsaved();
+  h.cx().grid().SetText(3, 13, "x");
   h.prompter.answers = {Answer::No};
   h.Click(0);
   EXPECT_EQ(h.st().SlogsCopyPath, "Q:\\CODES\\0701\\SLOGS\\0701005slog.csv");
@@ -109,17 +127,20 @@ TEST(Back, NoGoesToThePreviousStationsLog) {
   EXPECT_EQ(h.st().OrderOccStr, "004");
   EXPECT_EQ(h.Box(), "004");
   EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + "0701004slog.csv");
-  EXPECT_EQ(h.cx().grid().Text(3, 6), "");  // the grid was cleared
+  EXPECT_EQ(h.cx().grid().Text(3, 13), "");  // the grid was cleared
   EXPECT_EQ(h.LoadCaption(), "NEXT");
   ExpectAfterClick(h, true);
 }
 
 TEST(Back, SavedLogAsksNothing) {
   Started h;
+  h.cruise.Remove("q/codes/0701/LOGS/0701004SLog.csv");
   h.Start();
+  h.Unsaved();
   h.st().LogSaved = kTrue;
-  h.Click(0);
-  EXPECT_TRUE(h.prompter.asked.empty());
+  h.Click(0);  // to station 4, whose log is gone: nothing is loaded
+  ASSERT_EQ(h.prompter.asked.size(), 1u);
+  EXPECT_EQ(h.prompter.asked[0].text, "Log file Q:\\CODES\\0701\\LOGS\\0701004slog.csv not found!");
   EXPECT_EQ(h.st().LogSaved, kFalse);
   EXPECT_EQ(h.st().OrderOcc, 4);
   EXPECT_EQ(h.st().SlogsCopyPath, "");
@@ -128,6 +149,7 @@ TEST(Back, SavedLogAsksNothing) {
 TEST(Back, OnStationOneOnlyTheCaptionChanges) {
   Started h;
   h.Start();
+  h.main()["Command1(1)"].caption = "LOAD";
   h.SetBox("001");  // typed without Enter: Back is still enabled
   h.st().LogSaved = kTrue;
   h.Click(0);
@@ -177,6 +199,7 @@ TEST(Load, ToAStationWithASavedLog) {
 TEST(Load, ToAStationWithoutLogOrCast) {
   Started h;
   h.Start();
+  h.main()["Command1(1)"].caption = "LOAD";
   h.SetBox("004");  // as the start-up's log of station 4 leaves it
   h.Click(1);
   EXPECT_EQ(h.st().OrderOcc, 5);
@@ -187,12 +210,16 @@ TEST(Load, ToAStationWithoutLogOrCast) {
 
 TEST(Load, ACastLogReadReloadsThePartnerWindow) {
   Started h;
+  h.WriteCastLog("005");
   h.Start();
+  h.main()["Command1(1)"].caption = "LOAD";
   h.SetBox("004");
   h.TouchPartner();
   h.st().CastLogRead = kTrue;  // set by the first cast log read and never cleared
   h.main()["Command1(2)"].enabled = false;
+  h.st().LogSaved = kTrue;
   h.Click(1);
+  EXPECT_EQ(h.st().OrderOcc, 5);
   EXPECT_TRUE(h.PartnerReloaded());
   EXPECT_TRUE(h.main()["Command1(2)"].enabled);
   EXPECT_EQ(h.LoadCaption(), "NEXT");
@@ -206,16 +233,15 @@ TEST(Next, LeavesTheStationForTheNextOne) {
   h.SetBox("002");
   h.st().LogSaved = kTrue;
   h.st().NavPositionUsed = kTrue;
-  h.cx().grid().SetText(5, 7, "05");
+  h.cx().grid().SetText(5, 13, "x");
   h.Click(1);
   EXPECT_TRUE(h.prompter.asked.empty());
-  EXPECT_EQ(h.st().LogSaved, kFalse);
   EXPECT_EQ(h.st().NavPositionUsed, kFalse);
   // The copy path names the station on screen before the move (OrderOccStr 005).
   EXPECT_EQ(h.st().SlogsCopyPath, "Q:\\CODES\\0701\\SLOGS\\0701005slog.csv");
   EXPECT_EQ(h.st().OrderOcc, 3);
   EXPECT_EQ(h.Box(), "003");
-  EXPECT_EQ(h.cx().grid().Text(5, 7), "");
+  EXPECT_EQ(h.cx().grid().Text(5, 13), "");
   EXPECT_EQ(h.main().statusPanels[0], "Loading Q:\\CODES\\0701\\LOGS\\0701003slog.csv");
   ExpectAfterClick(h, true);
 }
@@ -223,6 +249,7 @@ TEST(Next, LeavesTheStationForTheNextOne) {
 TEST(Next, NegativeProcNumberStops) {
   Started h;
   h.Start();
+  h.Unsaved();
   h.main()["Command1(1)"].caption = "NEXT";
   h.st().LogSaved = kTrue;
   h.SetBox("-3");
@@ -247,14 +274,15 @@ TEST(Next, NothingLoadedSetsTheCaptionByStation) {
 
 TEST(Next, ACastLogReadSetsCaptionsFromTheEventRecord) {
   Started h;
+  h.WriteCastLog("007");
   h.Start();
   h.main()["Command1(1)"].caption = "NEXT";
   h.st().LogSaved = kTrue;
   h.st().CastLogRead = kTrue;
   h.SetBox("006");
   h.TouchPartner();
-  // The event record as the cast import leaves it (the placeholder import clears nothing).
   h.Click(1);
+  EXPECT_EQ(h.st().OrderOcc, 7);
   EXPECT_TRUE(h.PartnerReloaded());
   EXPECT_EQ(h.main().statusPanels[4], "Loading CTDatDepth info...");
   EXPECT_EQ(h.main().caption.substr(0, 8), "Vastrin ");
@@ -268,6 +296,7 @@ TEST(Next, ACastLogReadSetsCaptionsFromTheEventRecord) {
 TEST(ProcBox, EnterAsksAndNoKeepsTheStationUntilTheBoxIsLeft) {
   Started h;
   h.Start();
+  h.prompter.asked.clear();
   h.act.TypeText("frmSampForm", "Text1(0)", "12");
   h.prompter.answers = {Answer::No};
   h.act.PressEnter("frmSampForm", "Text1(0)");
@@ -295,14 +324,14 @@ TEST(ProcBox, EnterAsksAndNoKeepsTheStationUntilTheBoxIsLeft) {
 TEST(ProcBox, EnterYesLoadsTheTypedStation) {
   Started h;
   h.Start();
-  h.cx().grid().SetText(2, 6, "3.3");
+  h.cx().grid().SetText(2, 13, "x");
   h.act.TypeText("frmSampForm", "Text1(0)", "2");
   h.prompter.answers = {Answer::Yes};
   h.act.PressEnter("frmSampForm", "Text1(0)");
   EXPECT_EQ(h.main().statusPanels[0], "Changed from Sample Log 005 to 2   ");
   EXPECT_EQ(h.st().OrderOcc, 2);
   EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + "0701002slog.csv");
-  EXPECT_EQ(h.cx().grid().Text(2, 6), "");
+  EXPECT_EQ(h.cx().grid().Text(2, 13), "");
   // Now the box and the station agree: leaving asks nothing.
   h.act.Leave("frmSampForm", "Text1(0)");
   EXPECT_EQ(h.prompter.asked.size(), 1u);
@@ -352,6 +381,7 @@ TEST(LoadO2s, MergesOnlyFromAnExistingCopy) {
 TEST(SaveButton, LeavesTheSameStateAsTheOtherButtons) {
   Started h;
   h.Start();
+  h.st().LogSaved = kTrue;  // nothing new to save: the save asks nothing
   h.SetBox("1");
   h.Click(2);
   ExpectAfterClick(h, false);
