@@ -134,6 +134,7 @@ json DumpState(const ProgramState& st) {
   s["ChlCount"] = st.ChlCount;
   s["ChlFileReplaced"] = st.ChlFileReplaced;
   s["ChlVolumes"] = Texts(st.ChlVolumes);
+  s["SlogsCopyPath"] = U(st.SlogsCopyPath);
   return s;
 }
 

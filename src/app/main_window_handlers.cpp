@@ -63,7 +63,6 @@ void RegisterMainWindowHandlers(HandlerTable& handlers, Program& program) {
     }
     program.End();
   });
-  handlers.On(kMainWindow, "Command1(2)", EventKind::Click, [](Context& cx, const Event&) { SaveAll(cx); });
   handlers.On(kMainWindow, "F1", EventKind::Key, OpenHelp);
   handlers.On(kMainWindow, "F2", EventKind::Key, [](Context& cx, const Event&) { SaveAll(cx); });
   handlers.On(kMainWindow, "F3", EventKind::Key, [](Context& cx, const Event&) { Recover(cx); });

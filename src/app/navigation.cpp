@@ -1,11 +1,258 @@
 #include "app/navigation.h"
 
-namespace vont {
+#include "app/main_window_model.h"
+#include "ctd/station_loading.h"
+#include "outputs/save_driver.h"
+#include "partner/partner_window.h"
+#include "samplelog/sample_log_file.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/number.h"
+#include "state/text.h"
 
-// Placeholders until station navigation is built.
-void ShowStartStation(Context&) {}
-void OpenStationLog(Context&) {}
-void OpenCurrentLog(Context&) {}
-void RegisterNavigationHandlers(HandlerTable&) {}
+namespace vont {
+namespace {
+
+constexpr const char* kBackToolTip = "Load previous station's saved sample log";
+
+void SetStatus(Form& f, std::size_t panel, const std::string& text) {
+  if (f.statusPanels.size() < 5) f.statusPanels.resize(5);
+  f.statusPanels[panel - 1] = text;
+}
+
+double ProcBoxValue(Context& cx) { return Val(cx.main()["Text1(0)"].text); }
+
+// OrderOcc and OrderOccStr for a station number.
+void SetOrderOcc(ProgramState& st, int orderOcc) {
+  st.OrderOcc = orderOcc;
+  st.OrderOccStr = Format(orderOcc, "000");
+}
+
+// The station's sample log as the navigation names it.
+std::string StationLogFile(const ProgramState& st) { return st.LogsPath + st.StudyCode + st.OrderOccStr + "slog.csv"; }
+
+// A log is never put on screen without the partner window loaded to take its partner fields.
+void EnsurePartnerWindow(Context& cx) { LoadPartnerWindow(cx); }
+
+// The cast layout around which the partner window is loaded again, so that its load sees
+// the new station's header, depths and Prodo bottles.
+void LayOutCastWithPartner(Context& cx) {
+  UnloadPartnerWindow(cx);
+  FillLogFromMarkers(cx);
+  LoadPartnerWindow(cx);
+}
+
+void SetCaptionsFromEvent(Context& cx) {
+  const ProgramState& st = cx.state;
+  std::string head = st.ProjectName + " " + st.EventFields[1] + ": Sta " + st.EventFields[3] + " " + st.EventFields[4];
+  cx.main().caption = head + " Sample Log";
+  if (Form* p = cx.forms.Get(kPartnerWindow)) p->caption = head + " PARN Sample Log";
+}
+
+// After every click of the four main buttons that was not cancelled.
+void AfterCommandClick(Context& cx) {
+  Form& f = cx.main();
+  Control& back = f["Command1(0)"];
+  back.enabled = ProcBoxValue(cx) > 1;
+  back.tooltip = kBackToolTip;
+  f.focus = "SampleLog";
+  cx.grid().SetCurrent(1, kMrkS);
+}
+
+void Back(Context& cx) {
+  ProgramState& st = cx.state;
+  Form& f = cx.main();
+  if (st.LogSaved) {
+    st.LogSaved = kFalse;
+  } else {
+    Answer a = cx.prompter.Ask("Save this log before changing? Y/N/Cancel", "Save Current Log?", Buttons::YesNoCancel,
+                               Icon::None);
+    if (a == Answer::Cancel) return;
+    if (a == Answer::Yes) SaveAll(cx);
+    else st.SlogsCopyPath = SlogsCopyPathOf(st);
+  }
+  if (ProcBoxValue(cx) > 1) {
+    SetOrderOcc(st, CInt(ProcBoxValue(cx) - 1));
+    f["Text1(0)"].text = st.OrderOccStr;
+    ClearGrid(cx);
+    ClearCastTables(cx);
+    OpenStationLog(cx);
+  }
+  f["Command1(1)"].caption = "NEXT";
+  AfterCommandClick(cx);
+}
+
+void LoadNext(Context& cx) {
+  ProgramState& st = cx.state;
+  Form& f = cx.main();
+  st.LogSaved = kFalse;
+  SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
+  f["Text1(0)"].text = st.OrderOccStr;
+  st.SlogFile = StationLogFile(st);
+  if (cx.files.FileExists(st.SlogFile)) {
+    OpenStationLog(cx);
+    f["Command1(1)"].caption = "NEXT";
+    return;
+  }
+  EnsurePartnerWindow(cx);
+  LoadStation(cx);
+  if (!st.CastLogRead || st.ManualLog) {
+    ImportCtdCast(cx);
+    return;
+  }
+  f["Command1(2)"].enabled = true;
+  LayOutCastWithPartner(cx);
+  f["Command1(1)"].caption = "NEXT";
+  st.LogSaved = kFalse;
+}
+
+void Next(Context& cx) {
+  ProgramState& st = cx.state;
+  Form& f = cx.main();
+  if (!st.LogSaved) SaveAll(cx);
+  st.LogSaved = kFalse;
+  st.NavPositionUsed = kFalse;
+  st.SlogsCopyPath = SlogsCopyPathOf(st);
+  if (ProcBoxValue(cx) < 0) return;
+  ClearCastTables(cx);
+  SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
+  f["Text1(0)"].text = st.OrderOccStr;
+  ClearGrid(cx);
+  st.SlogFile = StationLogFile(st);
+  if (cx.files.FileExists(st.SlogFile)) {
+    SetStatus(f, 1, "Loading " + st.SlogFile);
+    OpenStationLog(cx);
+    return;
+  }
+  EnsurePartnerWindow(cx);
+  LoadStation(cx);
+  if (st.CastLogRead && !st.ManualLog) {
+    LayOutCastWithPartner(cx);
+    SetCaptionsFromEvent(cx);
+    SetStatus(f, 5, "Loading CTDatDepth info...");
+  } else {
+    f["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
+  }
+}
+
+void LoadOrNextClick(Context& cx, const Event&) {
+  const std::string caption = cx.main()["Command1(1)"].caption;
+  if (caption == "LOAD") LoadNext(cx);
+  else if (caption == "NEXT") Next(cx);
+  AfterCommandClick(cx);
+}
+
+void LoadO2s(Context& cx, const Event&) {
+  ProgramState& st = cx.state;
+  if (!st.SlogsCopyPath.empty() && cx.files.FileExists(st.SlogsCopyPath)) {
+    st.LoadMode = "MERGELOGS";
+    LoadSampleLog(cx, st.SlogsCopyPath);
+  }
+  AfterCommandClick(cx);
+}
+
+// A station number typed into the Proc# box and confirmed: Enter (with the status text and
+// the partner depths) or leaving the box.
+void ChangeToTypedStation(Context& cx, bool byEnter) {
+  ProgramState& st = cx.state;
+  Form& f = cx.main();
+  const std::string box = f["Text1(0)"].text;
+  if (byEnter) SetStatus(f, 1, "Changed from Sample Log " + st.OrderOccStr + " to " + box + "   ");
+  SetOrderOcc(st, CInt(Val(box)));
+  ClearGrid(cx);
+  st.SlogFile = StationLogFile(st);
+  if (cx.files.FileExists(st.SlogFile)) {
+    OpenStationLog(cx);
+    return;
+  }
+  EnsurePartnerWindow(cx);
+  LoadStation(cx);
+  FillLogFromMarkers(cx);
+  if (byEnter) FillPartnerDepths(cx);
+}
+
+void ProcEnter(Context& cx, const Event&) {
+  const std::string box = cx.main()["Text1(0)"].text;
+  if (Val(box) == cx.state.OrderOcc) return;
+  if (cx.prompter.Ask("Do you want to load Sample Log " + box + "? Y/N", "Load Sample Log " + box + "?",
+                      Buttons::YesNo, Icon::Warning) == Answer::Yes)
+    ChangeToTypedStation(cx, true);
+}
+
+void ProcLeave(Context& cx, const Event&) {
+  if (ProcBoxValue(cx) == cx.state.OrderOcc) return;
+  if (cx.prompter.Ask("Changing Proc#, load new sample log? Y/N", "Load new Station?", Buttons::YesNo,
+                      Icon::Warning) == Answer::Yes)
+    ChangeToTypedStation(cx, false);
+}
+
+void CopyLegToPartner(Context& cx, bool onlyWhenDifferent) {
+  EnsurePartnerWindow(cx);
+  const std::string& leg = cx.main()["Text1(3)"].text;
+  Control& partnerLeg = (*cx.forms.Get(kPartnerWindow))["Text1(3)"];
+  if (onlyWhenDifferent && partnerLeg.text == leg) return;
+  partnerLeg.text = leg;
+}
+
+}  // namespace
+
+std::string SlogsCopyPathOf(const ProgramState& st) {
+  const std::string logs = "\\LOGS\\";
+  std::string folder = st.LogsPath;
+  // Only the LOGS folder at the end of the path is replaced, whatever the data path is called.
+  if (folder.size() >= logs.size() && folder.compare(folder.size() - logs.size(), logs.size(), logs) == 0)
+    folder = folder.substr(0, folder.size() - logs.size()) + "\\SLOGS\\";
+  else
+    folder = ReplaceAll(folder, logs, "\\SLOGS\\");
+  return folder + st.StudyCode + st.OrderOccStr + "slog.csv";
+}
+
+void ShowStartStation(Context& cx) {
+  if (ShowSavedStartStation(cx)) return;
+}
+
+bool ShowSavedStartStation(Context& cx) {
+  ProgramState& st = cx.state;
+  ReadAtDepthFile(cx, st.AtDepthFile);
+  st.SlogFile = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  if (!cx.files.FileExists(st.SlogFile)) {
+    std::string previous = st.OrderOcc <= 1 ? "001" : Format(st.OrderOcc - 1, "000");
+    st.SlogFile = st.LogsPath + st.StudyCode + previous + "SLog.csv";
+  }
+  if (!cx.files.FileExists(st.SlogFile)) return false;
+  OpenCurrentLog(cx);
+  return true;
+}
+
+void OpenStationLog(Context& cx) {
+  cx.state.SlogFile = StationLogFile(cx.state);
+  OpenCurrentLog(cx);
+}
+
+void OpenCurrentLog(Context& cx) {
+  ProgramState& st = cx.state;
+  if (!cx.files.FileExists(st.SlogFile)) {
+    cx.prompter.Message("Log file " + st.SlogFile + " not found!");
+    std::string chosen = cx.prompter.OpenFile("Open", st.LogsPath, "*.log");
+    if (chosen.empty()) return;
+    st.SlogFile = chosen;
+  }
+  EnsurePartnerWindow(cx);
+  LoadSampleLog(cx, st.SlogFile);
+}
+
+void RegisterNavigationHandlers(HandlerTable& handlers) {
+  handlers.On(kMainWindow, "Command1(0)", EventKind::Click, [](Context& cx, const Event&) { Back(cx); });
+  handlers.On(kMainWindow, "Command1(1)", EventKind::Click, LoadOrNextClick);
+  handlers.On(kMainWindow, "Command1(2)", EventKind::Click, [](Context& cx, const Event&) {
+    SaveAll(cx);
+    AfterCommandClick(cx);
+  });
+  handlers.On(kMainWindow, "Command1(3)", EventKind::Click, LoadO2s);
+  handlers.On(kMainWindow, "Text1(0)", EventKind::Enter, ProcEnter);
+  handlers.On(kMainWindow, "Text1(0)", EventKind::LostFocus, ProcLeave);
+  handlers.On(kMainWindow, "Text1(3)", EventKind::Enter, [](Context& cx, const Event&) { CopyLegToPartner(cx, false); });
+  handlers.On(kMainWindow, "Text1(3)", EventKind::LostFocus,
+              [](Context& cx, const Event&) { CopyLegToPartner(cx, true); });
+}
 
 }  // namespace vont

@@ -14,6 +14,9 @@ namespace vont {
 class Form {
  public:
   explicit Form(std::string name) : m_name(std::move(name)) {}
+  virtual ~Form() = default;  // a window may keep data of its own in a derived model
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
 
   const std::string& Name() const { return m_name; }
   std::string caption;
@@ -21,6 +24,7 @@ class Form {
   bool modal = false;          // shown as a modal dialog on the desktop
   Geometry geometry;           // client size in twips
   std::vector<std::string> statusPanels;
+  std::string focus;           // the control the program last gave the focus ("SampleLog": the grid)
 
   Control& Add(Control c);
   // The named control; a program error (abort in tests) when it does not exist.

@@ -1,10 +1,172 @@
+#include <string>
+#include <vector>
+
+#include "ctd/station_loading.h"
+#include "form/combo_fill.h"
 #include "partner/partner_window.h"
+#include "reference/split_no_blanks.h"
+#include "state/configuration.h"
+#include "state/number.h"
+#include "state/text.h"
 
 namespace vont {
+namespace {
 
-// Placeholder until the partner log's load is built: the window exists, hidden, in its design state.
-void LoadPartnerWindow(Context& cx) { cx.forms.Load(kPartnerWindow); }
+constexpr int kPartnerCols = 13;
+constexpr int kProdoCol = 11;
+constexpr std::size_t kDrawerBoxes = 10;
+constexpr std::size_t kProtocolFields = 7;
+
+// Selects one option button and clears the others of its frame.
+void SelectOption(Form& f, const std::string& name) {
+  Control& chosen = f[name];
+  for (const Control& c : f.Controls())
+    if (c.kind == ControlKind::OptionButton && c.group == chosen.group) f[c.name].value = false;
+  chosen.value = true;
+}
+
+// PARN.cfg in the configuration file's layout: every line that is not empty after trimming,
+// trimmed, numbered from 1.
+std::vector<std::string> ReadPartnerCfg(const FileSystem& files) {
+  std::vector<std::string> values{std::string()};
+  for (const std::string& line : files.ReadLines(kPartnerCfgPath).value_or(std::vector<std::string>{})) {
+    std::string v = Trim(line);
+    if (!v.empty()) values.push_back(std::move(v));
+  }
+  return values;
+}
+
+void ApplyProtocolLine(Form& f, const std::vector<std::string>& fields) {
+  std::string toc = Upper(fields[2]), cast = Upper(fields[3]), prpoos = Upper(fields[4]), lugols = Upper(fields[5]);
+  if (Contains(toc, "NORMAL")) SelectOption(f, "Option1(1)");
+  else if (Contains(toc, "FULL")) SelectOption(f, "Option1(2)");
+  else if (Contains(toc, "PARN")) SelectOption(f, "Option1(0)");
+  if (Contains(cast, "SCCOOS")) {
+    SelectOption(f, "Option3(0)");
+    f["Text2"].text = fields[6];
+  } else if (Contains(cast, "CARDINAL")) SelectOption(f, "Option3(1)");
+  else if (Contains(cast, "ROS")) SelectOption(f, "Option3(2)");
+  if (Contains(prpoos, "YES")) SelectOption(f, "Option2(0)");
+  else if (Contains(prpoos, "NO")) SelectOption(f, "Option2(1)");
+  else if (Contains(prpoos, "WEA")) SelectOption(f, "Option2(2)");
+  else if (Contains(prpoos, "TIME")) SelectOption(f, "Option2(3)");
+  if (Contains(lugols, "YES")) SelectOption(f, "Option4(0)");
+  else if (Contains(lugols, "NO")) SelectOption(f, "Option4(1)");
+}
+
+void RunPartnerLoad(Context& cx, PartnerForm& f) {
+  ProgramState& st = cx.state;
+  if (!cx.files.FileExists(kPartnerCfgPath)) {
+    cx.prompter.Message(std::string("Unable to find ") + kPartnerCfgPath);
+    return;
+  }
+  f.parnCfg = ReadPartnerCfg(cx.files);
+  st.ProjectName = st.Holdcfg[1];
+  st.StudyCode = st.Holdcfg[2];
+  f.caption = st.ProjectName + " " + st.StudyCode + ": " + "PARN Electronic Sample Log v";
+
+  std::vector<std::string> titles = LoadPartnerColumnTitles(cx, st.ProgPath + f.Cfg(10));
+  Grid& g = *f.grid();
+  g.SetFixedRows(1);
+  for (std::size_t c = 0; c < titles.size(); ++c) g.SetText(0, int(c), titles[c]);
+  g.SetText(25, 1, "Init.");
+
+  f["Text1(1)"].text = st.Holdcfg[2];
+  f["Text1(2)"].text = st.Holdcfg[3];
+  f["Text1(3)"].text = st.Holdcfg[4];
+
+  if (!cx.forms.IsLoaded(kPartnerDrawersWindow)) {
+    cx.forms.Load(kPartnerDrawersWindow);  // hidden; its own load puts the drawers' initials in
+    LoadPartnerInitials(cx, st.ProgPath + f.Cfg(15));
+  }
+
+  FillComboFromFile(cx, st.ProgPath + "CastType.txt", 2, 0, "PARN");
+  Control& castNo = f["Combo1(3)"];
+  castNo.items = {"1", "2", "3"};
+  castNo.text = "2";
+  FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", 4, 0, "PARN");
+  FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", 5, 0, "PARN");
+  Control& staType = f["Combo1(6)"];
+  staType.items = {"1", "2", "3", "Mod3"};
+  staType.text = "1";
+
+  f["Text1(0)"].text = f.Cfg(5);
+  LoadPartnerInitials(cx, st.ProgPath + f.Cfg(15));
+
+  FillPartnerDepths(cx);
+  g.SetCol(1);
+
+  Form& main = cx.main();
+  for (const char* name : {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Combo1(0)", "Combo1(1)", "Text1(9)"})
+    f[name].text = main[name].text;
+
+  ApplyStationProtocol(cx);
+  MarkPartnerProdo(cx);
+}
+
+}  // namespace
+
+PartnerForm* PartnerWindow(Context& cx) { return dynamic_cast<PartnerForm*>(cx.forms.Get(kPartnerWindow)); }
+
+void LoadPartnerWindow(Context& cx) {
+  auto* f = dynamic_cast<PartnerForm*>(&cx.forms.Load(kPartnerWindow));
+  if (!f || f->loadRan) return;
+  f->loadRan = true;
+  RunPartnerLoad(cx, *f);
+}
 
 void UnloadPartnerWindow(Context& cx) { cx.forms.Unload(kPartnerWindow); }
+
+std::vector<std::string> LoadPartnerColumnTitles(Context& cx, const std::string& path) {
+  if (!cx.files.FileExists(path)) {
+    cx.prompter.Message("Can't find " + path + ", fix/find and rerun...");
+    return {};
+  }
+  std::vector<std::string> titles = ReadListLines(path, cx.files);
+  if (titles.size() > std::size_t(kPartnerCols)) titles.resize(std::size_t(kPartnerCols));
+  return titles;
+}
+
+void LoadPartnerInitials(Context& cx, const std::string& path) {
+  Form& w = cx.forms.Ensure(kPartnerDrawersWindow);
+  std::size_t j = 0;
+  if (cx.files.FileExists(path)) {
+    for (const std::string& line : ReadListLines(path, cx.files)) {
+      if (j == kDrawerBoxes) break;
+      Control& box = w[Indexed("Check1", int(j))];
+      box.caption = line;
+      box.visible = true;
+      ++j;
+    }
+  }
+  for (std::size_t k = j; k < kDrawerBoxes; ++k) w[Indexed("Check1", int(k))].visible = false;
+}
+
+void ApplyStationProtocol(Context& cx) {
+  Form& f = cx.forms.Ensure(kPartnerWindow);
+  std::string path = cx.state.ProgPath + "PARNStaProtocol.txt";
+  if (!cx.files.FileExists(path)) return;
+  std::vector<std::string> lines = cx.files.ReadLines(path).value_or(std::vector<std::string>{});
+  double line = Val(f["Combo1(0)"].text), station = Val(f["Combo1(1)"].text);
+  bool reported = false;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::vector<std::string> fields(kProtocolFields);
+    int count = 0;
+    bool fits = SplitNoBlanks(lines[i], fields, count);
+    if (Val(fields[0]) != line || Val(fields[1]) != station) continue;
+    if (!fits && !reported) {
+      cx.prompter.Message(path + ": line " + std::to_string(i + 1) +
+                          " has more than 7 fields; only the first 7 are used.");
+      reported = true;
+    }
+    ApplyProtocolLine(f, fields);
+  }
+}
+
+void MarkPartnerProdo(Context& cx) {
+  Form& f = cx.forms.Ensure(kPartnerWindow);
+  Grid& main = cx.grid();
+  for (int r = 1; r <= 24; ++r) f.grid()->SetText(r, kProdoCol, main.Text(r, kProdoCol).empty() ? "" : "X");
+}
 
 }  // namespace vont

@@ -1,14 +1,51 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "form/context.h"
 
 namespace vont {
 
 inline constexpr const char* kPartnerWindow = "frmPARN";
+inline constexpr const char* kPartnerDrawersWindow = "frmPARNInitials";
+inline constexpr const char* kPartnerCfgPath = "C:\\VONT\\PARN.cfg";
 
-// Defines frmPARN with its design-time state: header boxes, station options and the 26 x 13 grid.
+// The partner window's model. It keeps the values of C:\VONT\PARN.cfg in a table of its own:
+// they never go into Holdcfg, which holds the cruise configuration and is written back to
+// VONT.cfg at every save. The table and the load mark live and die with the loaded window.
+class PartnerForm : public Form {
+ public:
+  using Form::Form;
+  std::vector<std::string> parnCfg;  // the file's non-empty lines, trimmed; line 1 at index 1
+  bool loadRan = false;              // the window's load has run since it was loaded
+
+  // Line n of PARN.cfg ("" when the file is shorter).
+  std::string Cfg(std::size_t n) const { return n < parnCfg.size() ? parnCfg[n] : std::string(); }
+};
+
+// Defines frmPARN with its design-time state (header boxes, station options, the 26 x 13
+// grid) and the partner drawers window frmPARNInitials.
 void DefinePartnerWindow(Forms& forms);
-// Loads frmPARN (hidden) and runs its load: partner files, lists, depths, protocol.
+
+// Loads frmPARN (hidden) and runs its load: PARN.cfg, titles, lists, Proc#, drawers, depths,
+// the header copied from the main window, the station protocol and the Prodo marks. A window
+// that is loaded and whose load has run is left as it is, like a second load of a loaded
+// window; a window that was only loaded on the way (by a write into it) gets its load now.
 void LoadPartnerWindow(Context& cx);
 void UnloadPartnerWindow(Context& cx);
+// The loaded partner window, nullptr when it is not loaded.
+PartnerForm* PartnerWindow(Context& cx);
+
+// Titles of the partner grid columns from the titles file, at most 13; a missing file gives
+// "Can't find " + path + ", fix/find and rerun..." and no titles.
+std::vector<std::string> LoadPartnerColumnTitles(Context& cx, const std::string& path);
+// Captions of the ten drawer boxes of frmPARNInitials from the initials file; the boxes after
+// the last caption are hidden; a missing file hides all ten. Lines after the tenth are ignored.
+void LoadPartnerInitials(Context& cx, const std::string& path);
+// Applies the lines of PARNStaProtocol.txt for the partner window's Line and Sta to its
+// TOC, cast type, PRPOOS and Lugols options.
+void ApplyStationProtocol(Context& cx);
+// Partner column 11 of rows 1 to 24 = "X" where the main log's Prodo cell is not empty.
+void MarkPartnerProdo(Context& cx);
 
 }  // namespace vont

@@ -75,6 +75,9 @@ struct ProgramState {
   int ChlFileReplaced = kFalse;
   // Chl sample volumes (ml) of bottle rows 1..24 from the volume list; index 0 unused.
   std::array<std::string, 25> ChlVolumes{};
+  // Main window: the SLOGS copy of the log of the station last left by Back (answered No) or
+  // NEXT; "Load O2s" merges from it.
+  std::string SlogsCopyPath;
 
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;

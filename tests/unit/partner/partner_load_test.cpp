@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include "form/combo_fill.h"
+#include "partner/partner_window.h"
+#include "unit/partner/nav_harness.h"
+
+namespace vont {
+namespace {
+
+using test::Harness;
+
+// The program started without a station (value 5 at 000), the main window showing the given
+// Line and Sta, then the partner window loaded.
+struct PartnerRun : Harness {
+  PartnerRun() { cruise.SetCfgValue(5, "000"); }
+  Form& Load(const std::string& line = "93.3", const std::string& sta = "26.7") {
+    program.Start();
+    main()["Combo1(0)"].text = line;
+    main()["Combo1(1)"].text = sta;
+    LoadPartnerWindow(cx());
+    return *partner();
+  }
+};
+
+bool Selected(Form& f, const std::string& name) { return f[name].value; }
+
+TEST(PartnerLoad, ReadsItsFilesIntoTheHiddenWindow) {
+  PartnerRun h;
+  auto holdcfgBefore = std::array<std::string, 26>{};
+  h.program.Start();
+  holdcfgBefore = h.st().Holdcfg;
+  h.main()["Text1(4)"].text = "05-Jul-2007";
+  h.main()["Text1(5)"].text = "15:20:10";
+  h.main()["Text1(6)"].text = "32.9";
+  h.main()["Text1(7)"].text = "-117.3";
+  h.main()["Text1(9)"].text = "186.152010";
+  h.main()["Combo1(0)"].text = "90.0";
+  h.main()["Combo1(1)"].text = "60.0";
+  LoadPartnerWindow(h.cx());
+  Form& p = *h.partner();
+
+  EXPECT_FALSE(p.visible());
+  EXPECT_EQ(p.caption, "Vastrin 0701: PARN Electronic Sample Log v");
+  // Line 5 of PARN.cfg (a blank line takes no number), the titles of line 10.
+  EXPECT_EQ(p["Text1(0)"].text, "003");
+  const Grid& g = *p.grid();
+  EXPECT_EQ(g.Text(0, 0), "Nisk");
+  EXPECT_EQ(g.Text(0, 12), "PARNComments");
+  EXPECT_EQ(g.Text(25, 1), "Init.");
+  EXPECT_EQ(g.Col(), 1);
+  // Expedition, Vessel and Leg from the cruise configuration; the rest from the main window.
+  EXPECT_EQ(p["Text1(1)"].text, "0701");
+  EXPECT_EQ(p["Text1(2)"].text, "New Horizon");
+  EXPECT_EQ(p["Text1(3)"].text, "I");
+  for (const char* name : {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(9)", "Combo1(0)", "Combo1(1)"})
+    EXPECT_EQ(p[name].text, h.main()[name].text) << name;
+  // Lists.
+  EXPECT_EQ(p["Combo1(2)"].items, (std::vector<std::string>{"ROS", "PRODO", "SCCOOS", "ANCILL"}));
+  EXPECT_EQ(p["Combo1(2)"].text, "ROS");
+  EXPECT_EQ(p["Combo1(3)"].items, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(p["Combo1(3)"].text, "2");
+  std::vector<std::string> status{"Sampled", "Not Sampled", "Cancelled"};
+  EXPECT_EQ(p["Combo1(4)"].items, status);
+  EXPECT_EQ(p["Combo1(5)"].items, status);
+  EXPECT_EQ(p["Combo1(6)"].items, (std::vector<std::string>{"1", "2", "3", "Mod3"}));
+  EXPECT_EQ(p["Combo1(6)"].text, "1");
+  // The partner's values never reach the cruise configuration.
+  EXPECT_EQ(h.st().Holdcfg, holdcfgBefore);
+  EXPECT_EQ(h.st().ProjectName, "Vastrin");
+  EXPECT_EQ(h.st().StudyCode, "0701");
+  auto* pf = PartnerWindow(h.cx());
+  ASSERT_NE(pf, nullptr);
+  EXPECT_EQ(pf->Cfg(1), "PARN");
+  EXPECT_EQ(pf->Cfg(15), "PARNInitials.txt");
+  EXPECT_TRUE(h.prompter.asked.empty());
+}
+
+TEST(PartnerLoad, DrawersWindowTakesTheInitialsFile) {
+  PartnerRun h;
+  h.Load();
+  Form* d = h.program.forms().Get(kPartnerDrawersWindow);
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->visible());
+  EXPECT_EQ(d->caption, "PARN Sample Drawers");
+  const char* want[3] = {"PA", "PB", "PC"};
+  for (int i = 0; i < 10; ++i) {
+    const Control& box = (*d)[Indexed("Check1", i)];
+    EXPECT_EQ(box.visible, i < 3) << i;
+    if (i < 3) {
+      EXPECT_EQ(box.caption, want[i]);
+    }
+  }
+}
+
+TEST(PartnerLoad, InitialsFileLimits) {
+  {
+    PartnerRun h;
+    h.cruise.Remove("c/vont/PARNInitials.txt");
+    h.Load();
+    Form& d = *h.program.forms().Get(kPartnerDrawersWindow);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(d[Indexed("Check1", i)].visible) << i;
+  }
+  {
+    PartnerRun h;
+    std::vector<std::string> many;
+    for (int i = 0; i < 12; ++i) many.push_back("I" + std::to_string(i));
+    h.cruise.Write("c/vont/PARNInitials.txt", many);
+    h.Load();
+    Form& d = *h.program.forms().Get(kPartnerDrawersWindow);
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_TRUE(d[Indexed("Check1", i)].visible) << i;
+      EXPECT_EQ(d[Indexed("Check1", i)].caption, "I" + std::to_string(i));
+    }
+  }
+}
+
+TEST(PartnerLoad, MissingPartnerConfigurationStopsTheLoad) {
+  PartnerRun h;
+  h.cruise.Remove("c/vont/PARN.cfg");
+  Form& p = h.Load();
+  ASSERT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Unable to find C:\\VONT\\PARN.cfg"}));
+  EXPECT_EQ(h.prompter.asked[0].buttons, Buttons::OK);
+  EXPECT_FALSE(p.visible());
+  EXPECT_EQ(p.grid()->Text(0, 0), "");
+  EXPECT_TRUE(p["Combo1(2)"].items.empty());
+  EXPECT_TRUE(p["Combo1(4)"].items.empty());
+  EXPECT_EQ(p.caption, "PARN Electronic Sample Log v");
+  // The load ran: a second load of the loaded window asks nothing again.
+  LoadPartnerWindow(h.cx());
+  EXPECT_EQ(h.prompter.asked.size(), 1u);
+}
+
+TEST(PartnerLoad, ShortPartnerConfiguration) {
+  PartnerRun h;
+  h.cruise.Write("c/vont/PARN.cfg", {"PARN", "0799", "Other Ship"});
+  Form& p = h.Load();
+  // No line 10: the titles file cannot be found; no line 5 and no line 15.
+  EXPECT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Can't find C:\\VONT\\, fix/find and rerun..."}));
+  EXPECT_EQ(p["Text1(0)"].text, "");
+  EXPECT_EQ(p.grid()->Text(0, 0), "");
+  EXPECT_EQ(p.grid()->Text(25, 1), "Init.");
+  EXPECT_EQ(p["Combo1(4)"].items.size(), 3u);
+  Form& d = *h.program.forms().Get(kPartnerDrawersWindow);
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(d[Indexed("Check1", i)].visible) << i;
+}
+
+TEST(PartnerLoad, MissingTitlesFile) {
+  PartnerRun h;
+  h.cruise.Remove("c/vont/PARNCols.txt");
+  Form& p = h.Load();
+  EXPECT_EQ(h.prompter.Texts(),
+            (std::vector<std::string>{"Can't find C:\\VONT\\PARNCols.txt, fix/find and rerun..."}));
+  for (int c = 0; c < 13; ++c) EXPECT_EQ(p.grid()->Text(0, c), "") << c;
+  EXPECT_EQ(p["Text1(0)"].text, "003");
+}
+
+TEST(PartnerLoad, TitlesBeyondTheThirteenthAreIgnored) {
+  PartnerRun h;
+  std::vector<std::string> titles;
+  for (int i = 0; i < 15; ++i) titles.push_back("T" + std::to_string(i));
+  h.cruise.Write("c/vont/PARNCols.txt", titles);
+  Form& p = h.Load();
+  EXPECT_EQ(p.grid()->Text(0, 12), "T12");
+  EXPECT_TRUE(h.prompter.asked.empty());
+}
+
+TEST(PartnerLoad, MarksProdoBottles) {
+  PartnerRun h;
+  h.program.Start();
+  h.cx().grid().SetText(3, 11, "1ABC");
+  h.cx().grid().SetText(7, 11, "XXX");
+  LoadPartnerWindow(h.cx());
+  const Grid& g = *h.partner()->grid();
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(g.Text(r, 11), (r == 3 || r == 7) ? "X" : "") << r;
+  // Marks follow the main log each time they are made.
+  h.cx().grid().SetText(3, 11, "");
+  MarkPartnerProdo(h.cx());
+  EXPECT_EQ(g.Text(3, 11), "");
+}
+
+TEST(PartnerLoad, LoadsOnceUntilUnloaded) {
+  PartnerRun h;
+  Form& p = h.Load();
+  p["Text1(0)"].text = "typed";
+  LoadPartnerWindow(h.cx());
+  EXPECT_EQ(h.partner()->Find("Text1(0)")->text, "typed");
+  UnloadPartnerWindow(h.cx());
+  EXPECT_EQ(h.partner(), nullptr);
+  LoadPartnerWindow(h.cx());
+  EXPECT_EQ((*h.partner())["Text1(0)"].text, "003");
+}
+
+TEST(PartnerLoad, WindowLoadedOnTheWayGetsItsLoadKeepingWhatWasWritten) {
+  // A cast layout writes into the partner window while it is unloaded; the load that follows
+  // completes the window and keeps the bottle numbers written into it.
+  PartnerRun h;
+  h.program.Start();
+  Form& early = h.program.forms().Ensure(kPartnerWindow);
+  early.grid()->SetText(1, 0, "01");
+  LoadPartnerWindow(h.cx());
+  Form& p = *h.partner();
+  EXPECT_EQ(p.grid()->Text(1, 0), "01");
+  EXPECT_EQ(p.grid()->Text(0, 0), "Nisk");
+  EXPECT_EQ(p["Text1(0)"].text, "003");
+}
+
+// One protocol line for the station on screen (93.3, 26.7) and what it selects.
+struct ProtocolCase {
+  std::string line;            // the fields after line and station
+  std::vector<std::string> on; // options set afterwards
+  std::string text2;
+};
+
+void PrintTo(const ProtocolCase& c, std::ostream* os) { *os << "\"" << c.line << "\""; }
+
+class StationProtocol : public ::testing::TestWithParam<ProtocolCase> {};
+
+TEST_P(StationProtocol, SelectsOptions) {
+  const ProtocolCase& c = GetParam();
+  PartnerRun h;
+  h.cruise.Write("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,Cast,PRPOOS,Lugols,Num", "93.3, 26.7, " + c.line});
+  Form& p = h.Load();
+  std::vector<std::string> on;
+  for (const Control& ctl : p.Controls())
+    if (ctl.kind == ControlKind::OptionButton && ctl.value) on.push_back(ctl.name);
+  std::sort(on.begin(), on.end());
+  std::vector<std::string> want = c.on;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(on, want);
+  EXPECT_EQ(p["Text2"].text, c.text2);
+  EXPECT_TRUE(h.prompter.asked.empty());
+}
+
+// Defaults: Option1(0) PARN Depth, Option2(1) No, Option3(2) ROS, Option4(0) Lugols Yes; Text2 "1".
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, StationProtocol,
+    ::testing::Values(
+        ProtocolCase{"Normal, SCCOOS, Yes, No, 2", {"Option1(1)", "Option3(0)", "Option2(0)", "Option4(1)"}, "2"},
+        ProtocolCase{"Full Profile, CARDINAL, No, Yes,", {"Option1(2)", "Option3(1)", "Option2(1)", "Option4(0)"}, "1"},
+        ProtocolCase{"parn depth, ros, Cancelled-Wea, no,", {"Option1(0)", "Option3(2)", "Option2(2)", "Option4(1)"}, "1"},
+        ProtocolCase{"Std, x, Cancelled-Time, x,", {"Option1(0)", "Option3(2)", "Option2(3)", "Option4(0)"}, "1"},
+        // the texts are looked for in the order of the table
+        ProtocolCase{"NormalFull, SCCOOS-ROS, YesNo, YesNo, 4", {"Option1(1)", "Option3(0)", "Option2(0)", "Option4(0)"}, "4"},
+        ProtocolCase{"FullParn, CardinalRos, NoWea, No,", {"Option1(2)", "Option3(1)", "Option2(1)", "Option4(1)"}, "1"},
+        ProtocolCase{"x, x, WeaTime, x,", {"Option1(0)", "Option3(2)", "Option2(2)", "Option4(0)"}, "1"},
+        // SCCOOS with no cast number field empties Text2
+        ProtocolCase{"x, SCCOOS", {"Option1(0)", "Option3(0)", "Option2(1)", "Option4(0)"}, ""},
+        // a short line keeps the defaults where it has no field
+        ProtocolCase{"", {"Option1(0)", "Option3(2)", "Option2(1)", "Option4(0)"}, "1"}));
+
+TEST(StationProtocolFile, OtherStationsAndTheTitleLineAreIgnored) {
+  PartnerRun h;
+  h.cruise.Write("c/vont/PARNStaProtocol.txt", {"93.3,26.7,Normal,SCCOOS,Yes,No,9",
+                                                "93.30, 26.70 , Full, Cardinal, Cancelled-Time, No,",
+                                                "93.3, 28.0, Normal, SCCOOS, Yes, No, 2",
+                                                "   ", "x"});
+  Form& p = h.Load();
+  EXPECT_TRUE(Selected(p, "Option1(2)"));  // the same numbers written differently match
+  EXPECT_TRUE(Selected(p, "Option3(1)"));
+  EXPECT_TRUE(Selected(p, "Option2(3)"));
+  EXPECT_TRUE(Selected(p, "Option4(1)"));
+  EXPECT_EQ(p["Text2"].text, "1");
+}
+
+TEST(StationProtocolFile, NoLineForTheStationKeepsTheDefaults) {
+  PartnerRun h;
+  Form& p = h.Load("80.0", "60.0");
+  for (const char* name : {"Option1(0)", "Option2(1)", "Option3(2)", "Option4(0)"}) EXPECT_TRUE(Selected(p, name)) << name;
+  EXPECT_FALSE(Selected(p, "Option1(1)"));
+}
+
+TEST(StationProtocolFile, MissingFileKeepsTheDefaults) {
+  PartnerRun h;
+  h.cruise.Remove("c/vont/PARNStaProtocol.txt");
+  Form& p = h.Load();
+  EXPECT_TRUE(Selected(p, "Option1(0)"));
+  EXPECT_TRUE(h.prompter.asked.empty());
+}
+
+TEST(StationProtocolFile, LineWithTooManyFieldsUsesTheFirstSevenAndSaysSo) {
+  PartnerRun h;
+  h.cruise.Write("c/vont/PARNStaProtocol.txt",
+                 {"title", "93.3,26.7,Normal,SCCOOS,Yes,No,2,extra,more", "93.3,26.7,,,,,,x,y"});
+  Form& p = h.Load();
+  EXPECT_TRUE(Selected(p, "Option1(1)"));
+  // The second line of the station, with empty fields, changes nothing; it is not reported again.
+  EXPECT_EQ(p["Text2"].text, "2");
+  EXPECT_TRUE(Selected(p, "Option3(0)"));
+  ASSERT_EQ(h.prompter.asked.size(), 1u);
+  EXPECT_EQ(h.prompter.asked[0].text,
+            "C:\\VONT\\PARNStaProtocol.txt: line 2 has more than 7 fields; only the first 7 are used.");
+}
+
+}  // namespace
+}  // namespace vont
