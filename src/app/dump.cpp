@@ -118,6 +118,7 @@ json DumpState(const ProgramState& st) {
   s["FlaskList"] = Texts(st.FlaskList);
   s["LoadMode"] = U(st.LoadMode);
   s["InsuranceTable"] = Table(st.InsuranceTable);
+  s["CastTable"] = Table(st.CastTable);
   return s;
 }
 

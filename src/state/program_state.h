@@ -48,6 +48,13 @@ struct ProgramState {
   std::array<std::string, 25> FlaskList{};
   std::string LoadMode;
   StringTable InsuranceTable{28, 36};
+  // Cast times and positions: rows 1 start, 2 at depth, 3 end of cast; columns 1 local
+  // date-time, 2 UTC date-time, 3 latitude, 4 longitude (row 0 and column 0 unused).
+  StringTable CastTable{4, 5};
+
+  // Bookkeeping of the cast import, not shown in the dump:
+  int CastImportDepth = 0;  // imports under way; a cast log dialog inside one never starts another
+  int CastLayouts = 0;      // how many times a cast was laid out in the grid (FillLogFromMarkers)
 
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;
