@@ -1,6 +1,7 @@
 #include "app/navigation.h"
 
 #include "app/main_window_model.h"
+#include "app/start_station.h"
 #include "ctd/station_loading.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
@@ -206,22 +207,7 @@ std::string SlogsCopyPathOf(const ProgramState& st) {
   return folder + st.StudyCode + st.OrderOccStr + "slog.csv";
 }
 
-void ShowStartStation(Context& cx) {
-  if (ShowSavedStartStation(cx)) return;
-}
-
-bool ShowSavedStartStation(Context& cx) {
-  ProgramState& st = cx.state;
-  ReadAtDepthFile(cx, st.AtDepthFile);
-  st.SlogFile = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
-  if (!cx.files.FileExists(st.SlogFile)) {
-    std::string previous = st.OrderOcc <= 1 ? "001" : Format(st.OrderOcc - 1, "000");
-    st.SlogFile = st.LogsPath + st.StudyCode + previous + "SLog.csv";
-  }
-  if (!cx.files.FileExists(st.SlogFile)) return false;
-  OpenCurrentLog(cx);
-  return true;
-}
+void ShowStartStation(Context& cx) { ShowStationFromCast(cx); }
 
 void OpenStationLog(Context& cx) {
   cx.state.SlogFile = StationLogFile(cx.state);

@@ -7,10 +7,6 @@ namespace vont {
 // Moving between stations: start-up's station, Back, LOAD/NEXT, the Proc# and Leg boxes,
 // Load O2s, and the state every click of the four main buttons leaves behind.
 void ShowStartStation(Context& cx);
-// The start-up's station when it has a saved log: reads the CTD-at-depth file, names the
-// station's sample log, or the previous station's when only that one exists, and opens it.
-// False when neither log exists (the station is then built from its cast).
-bool ShowSavedStartStation(Context& cx);
 // SlogFile = the sample log of OrderOccStr, loaded; when it is missing, "Log file ... not
 // found!" and a file dialog in LogsPath.
 void OpenStationLog(Context& cx);

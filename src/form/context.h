@@ -22,10 +22,6 @@ struct Procedures {
   std::function<void()> RestartMainWindow;  // unloads every window and runs the start-up again
   // Loads the saved sample log of OrderOccStr into the windows (station regeneration).
   std::function<void(Context&)> OpenStationLog;
-  // The cast import's readers of the header times (CastTable row 1) and of the navigation
-  // file, given the file's path; unset, the station database files leave those cells empty.
-  std::function<void(Context&, const std::string&)> ReadHdrTimes;
-  std::function<void(Context&, const std::string&)> ReadNavFile;
   // The chl worksheet step run after the chl base file (fills, prints and stores the
   // worksheet, moves Holdcfg(21) on); unset, it is skipped. It drives chlWorksheet.
   std::function<void(Context&)> FillChlWorksheet;

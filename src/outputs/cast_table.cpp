@@ -1,5 +1,7 @@
 #include "outputs/cast_table.h"
 
+#include "ctd/hdr_file.h"
+
 #include <vector>
 
 #include "state/field_helpers.h"
@@ -85,7 +87,7 @@ std::string CollectCastTimes(Context& cx, const std::string& markerPath, const s
   std::string lat, lon;  // position texts of the marks
   if (cx.files.FileExists(navPath)) {
     if (st.UseHdrInfo) {
-      if (cx.procs.ReadNavFile) cx.procs.ReadNavFile(cx, navPath);
+      ReadNavFile(cx, navPath);
     } else if (auto nav = cx.files.ReadLines(navPath)) {
       std::string line = nav->size() > 1 ? (*nav)[1] : std::string();
       std::string local, utc;

@@ -1,5 +1,7 @@
 #include "outputs/station_csv_file.h"
 
+#include "ctd/hdr_file.h"
+
 #include <optional>
 #include <vector>
 
@@ -173,7 +175,7 @@ void WriteStationCsvFiles(Context& cx) {
 
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 4; ++c) st.CastTable.Set(r, c, {});
-  if (cx.procs.ReadHdrTimes) cx.procs.ReadHdrTimes(cx, base + ".hdr");
+  ReadHdrTimes(cx, base + ".hdr");
   w.bottleCount = CollectCastTimes(cx, base + ".mrk", base + ".nav");
   if (Upper(BoxText(cx, "Combo1(2)")) == "PRODO" && cx.files.FileExists(w.prodoPath))
     w.prodo = ReadProdoFile(cx, w.prodoPath);

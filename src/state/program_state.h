@@ -79,6 +79,10 @@ struct ProgramState {
   // NEXT; "Load O2s" merges from it.
   std::string SlogsCopyPath;
 
+  // Bookkeeping of the cast import, not shown in the dump:
+  int CastImportDepth = 0;  // imports under way; a cast log dialog inside one never starts another
+  int CastLayouts = 0;      // how many times a cast was laid out in the grid (FillLogFromMarkers)
+
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;
 };

@@ -31,16 +31,19 @@ struct VesselNameRow {
   const char* code;
 };
 
-// Keyword of a CTD header's ship line to the full vessel name and its code.
-constexpr std::array<VesselNameRow, 8> kHeaderVessels = {{
+// Keyword of a CTD header's ship line to the full vessel name and its code, searched in
+// this order. No keyword occurs in the line's own "** SHIP:" prefix, and the two-letter
+// ones come last so that a full name is always found first.
+constexpr std::array<VesselNameRow, 9> kHeaderVessels = {{
     {"HORIZON", "R/V New Horizon", "NH"},
-    {"NH", "R/V New Horizon", "NH"},
     {"REVELLE", "R/V Roger Revelle", "RR"},
     {"MELVILLE", "R/V Melville", "ME"},
     {"SPROUL", "R/V Robert Gordon Sproul", "SP"},
     {"STARR", "NOAA Ship David Starr Jordan", "OS"},
     {"SHIMADA", "NOAA Ship Bell M. Shimada", "SH"},
-    {"KM", "R/V Kilo Moana", "KM"},
+    {"KILO MOANA", "R/V Kilo Moana", "KM"},
+    {": KM", "R/V Kilo Moana", "KM"},
+    {": NH", "R/V New Horizon", "NH"},
 }};
 
 }  // namespace
@@ -54,19 +57,17 @@ std::string VesselCode(const std::string& shipName) {
   return {};
 }
 
-bool VesselFromHeader(const std::string& headerShip, std::string& fullName, std::string& code) {
-  std::string up = Upper(Trim(headerShip));
-  if (up.empty()) return false;
+bool VesselFromHeader(const std::string& shipLine, std::string& fullName, std::string& code) {
+  std::string up = Upper(shipLine);
   for (const auto& row : kHeaderVessels) {
-    std::string key = row.keyword;
-    // Short keywords must be the whole word; longer ones may stand anywhere in the text.
-    bool match = key.size() <= 2 ? up == key : Contains(up, key);
-    if (match) {
+    if (Contains(up, row.keyword)) {
       fullName = row.fullName;
       code = row.code;
       return true;
     }
   }
+  fullName.clear();
+  code.clear();
   return false;
 }
 

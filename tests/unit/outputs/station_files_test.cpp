@@ -16,7 +16,6 @@ class StationFiles : public OutputsTest {
  protected:
   void SetUp() override {
     OutputsTest::SetUp();
-    cx().procs.ReadHdrTimes = CastTimesFromHeader;
   }
   // The writers of a full save, in their order (the printout aside).
   void WriteAll() {

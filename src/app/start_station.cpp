@@ -1,0 +1,89 @@
+#include "app/start_station.h"
+
+#include "app/navigation.h"
+#include "ctd/station_loading.h"
+#include "partner/partner_window.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/field_helpers.h"
+#include "state/number.h"
+#include "state/text.h"
+#include "state/vessel_tables.h"
+
+namespace vont {
+namespace {
+
+// The header boxes of a station that has no event record, from its cast log.
+void HeaderBoxesFromCastLog(Context& cx) {
+  ProgramState& st = cx.state;
+  const StringTable& t = st.CtdLogTable;
+  Form& f = cx.main();
+  const std::string& mark = t.Get(1, 1);  // "Jul 05 2007 15:20:10"
+  if (!mark.empty()) {
+    f["Text1(4)"].text = Mid(mark, 5, 2) + "-" + Mid(mark, 1, 3) + "-" + Mid(mark, 8, 4);
+    f["Text1(5)"].text = Right(mark, 8);
+  } else {
+    f["Text1(4)"].text = t.Get(1, 6);
+    f["Text1(5)"].text = t.Get(1, 7);
+    f["Text1(1)"].text = st.Holdcfg[1] + " " + st.StudyCode + VesselCode(st.ShipName);
+    f["Text1(2)"].text = st.Holdcfg[3];
+  }
+  f["Text1(6)"].text = RemoveBlanks(t.Get(1, 2));
+  f["Text1(7)"].text = RemoveBlanks(t.Get(1, 3));
+}
+
+void HeaderBoxesFromEvent(Context& cx) {
+  const auto& E = cx.state.EventFields;
+  Form& f = cx.main();
+  f["Text1(4)"].text = E[7];
+  f["Text1(5)"].text = E[8];
+  f["Text1(6)"].text = E[9];
+  f["Text1(7)"].text = E[10];
+  f["Combo1(0)"].text = E[3];
+  f["Combo1(1)"].text = E[4];
+  f["Text1(9)"].text = E[2];
+}
+
+}  // namespace
+
+void ShowStationFromCast(Context& cx) {
+  ProgramState& st = cx.state;
+  ReadAtDepthFile(cx, st.AtDepthFile);
+
+  st.SlogFile = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  if (!cx.files.FileExists(st.SlogFile)) {
+    std::string previous = st.OrderOcc <= 1 ? std::string("001") : std::to_string(st.OrderOcc - 1);
+    PadField(previous, 3, "L", "0");
+    st.SlogFile = st.LogsPath + st.StudyCode + previous + "SLog.csv";
+  }
+  if (cx.files.FileExists(st.SlogFile)) {
+    OpenCurrentLog(cx);
+    return;
+  }
+
+  // A cancelled cast log dialog may have built and laid out the cast already; it is laid
+  // out once only, so that running numbers (12-bottle salts, DIC) are not spent twice.
+  int layouts = st.CastLayouts;
+  LoadStation(cx);
+  if (st.CastLogRead) {
+    cx.main()["Command1(2)"].enabled = true;
+    if (st.CastLayouts == layouts) FillLogFromMarkers(cx);
+  } else {
+    cx.prompter.Message("No .log file found for cast " + st.OrderOccStr + ".  Using hdr+mrk information.");
+    ImportCtdCast(cx);
+    st.UseHdrInfo = kTrue;
+  }
+
+  Grid& g = cx.grid();
+  for (int r = 1; r <= 24; ++r)
+    if (!st.CtdLogTable.Get(r, 4).empty()) g.SetText(r, kDepth, FormatText(st.CtdLogTable.Get(r, 4), "0.0"));
+
+  if (st.UseHdrInfo) HeaderBoxesFromCastLog(cx);
+  else HeaderBoxesFromEvent(cx);
+
+  LoadPartnerWindow(cx);
+  Form& main = cx.main();
+  cx.forms.Ensure(kPartnerWindow).caption =
+      main["Text1(1)"].text + "    Sta " + main["Combo1(0)"].text + "  " + main["Combo1(1)"].text;
+}
+
+}  // namespace vont

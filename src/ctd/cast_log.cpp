@@ -1,0 +1,237 @@
+#include "ctd/cast_log.h"
+
+#include "ctd/event_files.h"
+#include "ctd/hdr_file.h"
+#include "ctd/marker_file.h"
+#include "ctd/station_loading.h"
+#include "state/field_helpers.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+constexpr std::size_t kMarkerLines = 61;
+constexpr std::size_t kHeaderLines = 151;
+constexpr int kCastTableRows = 27;  // row 0 the cast header, rows 1 to 26 the marks
+constexpr int kCastFields = 25;
+
+std::string JoinFields(const std::vector<std::string>& f) {
+  std::string out;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (i) out += ',';
+    out += f[i];
+  }
+  return out;
+}
+
+// A cast log line cut to the fields the table holds; true when something was cut.
+bool CutToFields(std::string& line, int fields) {
+  int commas = 0;
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == ',' && ++commas == fields) {
+      line.resize(i);
+      return true;
+    }
+  return false;
+}
+
+// The station number of a cast log picked by hand: the 3 characters before the extension,
+// or the 4 when they hold a cast letter (012B).
+std::string StationOfLogName(const std::string& path) {
+  std::size_t n = path.size();
+  std::string three = n >= 7 ? path.substr(n - 7, 3) : Left(path, n >= 4 ? n - 4 : 0);
+  std::string up = Upper(three);
+  if (up.find_first_of("ABC") != std::string::npos) return n >= 8 ? path.substr(n - 8, 4) : three;
+  return three;
+}
+
+// Reads the cast log at path into CtdLogTable as LoadStation does (steps 4 to 6).
+void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::string>& lines) {
+  ProgramState& st = cx.state;
+  StringTable& table = st.CtdLogTable;
+  st.ManualLog = kFalse;
+  std::string first = lines.empty() ? std::string() : lines[0];
+  std::string asRead = first;
+  int rowCount = 0;
+  bool cut = false;
+  SplitEventLine(cx, first);
+  if (st.UseHdrInfo) {
+    cut |= CutToFields(asRead, kCastFields);
+    SplitCsvToRow(asRead, table, 0, cx.prompter);
+    rowCount = 1;
+    st.UseHdrInfo = kFalse;
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (rowCount >= table.Rows()) {
+      cut = true;
+      break;
+    }
+    std::string line = lines[i];
+    cut |= CutToFields(line, kCastFields);
+    SplitCsvToRow(line, table, rowCount, cx.prompter);
+    ++rowCount;
+  }
+  st.CastRowCount = rowCount - 1;
+  st.CastLogRead = kTrue;
+  if (cut)
+    cx.prompter.Message("The cast log " + path + " holds more than " + std::to_string(table.Rows()) +
+                        " lines or more than " + std::to_string(kCastFields) +
+                        " fields in a line; only those were read.");
+}
+
+}  // namespace
+
+std::vector<std::string> ReadUsedLines(Context& cx, const std::string& path, std::size_t maxLines) {
+  std::vector<std::string> used;
+  auto lines = cx.files.ReadLines(path);
+  if (!lines) return used;
+  for (const std::string& l : *lines) {
+    if (Trim(l).empty()) continue;
+    if (used.size() == maxLines) {
+      cx.prompter.Message("The file " + path + " has more than " + std::to_string(maxLines) +
+                          " lines; only the first " + std::to_string(maxLines) + " were read.");
+      break;
+    }
+    used.push_back(l);
+  }
+  return used;
+}
+
+void ClearCastTables(Context& cx) {
+  ProgramState& st = cx.state;
+  st.CtdLogTable.Clear();
+  for (auto& f : st.FlaskList) f.clear();
+  for (auto& f : st.EventFields) f.clear();
+}
+
+void LoadStation(Context& cx) {
+  ProgramState& st = cx.state;
+  if (st.OrderOccStr.size() < 3) PadField(st.OrderOccStr, 3, "L", "0");
+  std::string path = st.LogsPath + st.CruiseYYMM + st.OrderOccStr + ".log";
+  ClearCastTables(cx);
+  while (!cx.files.FileExists(path)) {
+    std::string chosen = cx.prompter.OpenFile(
+        "Cannot find " + path + "! Search then Open or Cancel will load .hdr info.", st.LogsPath,
+        "log files (*.log)|*.log");
+    if (chosen.empty()) {
+      // Inside an import the cast log was just written; a dialog there that is cancelled
+      // must not start the import again.
+      if (st.CastImportDepth == 0) ImportCtdCast(cx);
+      return;
+    }
+    path = chosen;
+    st.OrderOccStr = StationOfLogName(path);
+    cx.main()["Text1(0)"].text = st.OrderOccStr;
+  }
+  auto lines = cx.files.ReadLines(path);
+  ReadCastLog(cx, path, lines ? *lines : std::vector<std::string>{});
+}
+
+void ImportCtdCast(Context& cx) {
+  ProgramState& st = cx.state;
+  std::string base = st.DataPath + "CTD\\" + st.CruiseYYMM + st.OrderOccStr;
+  std::string header = base + ".HDR";
+  std::string navigation = base + ".NAV";
+  st.UseHdrInfo = kTrue;
+  FindAtDepthSource(cx);
+  ReadNavFile(cx, navigation);
+  ReadHdrTimes(cx, header);
+  ++st.CastImportDepth;
+  bool built = BuildCastLog(cx, base);
+  if (built && !st.ManualLog) LoadStation(cx);
+  --st.CastImportDepth;
+  if (built && st.CastLogRead && !st.ManualLog) {
+    cx.main()["Command1(2)"].enabled = true;
+    FillLogFromMarkers(cx);
+  }
+}
+
+std::string CastLogEventLine(const ProgramState& st) {
+  const auto& E = st.EventFields;
+  return JoinFields({st.CruiseYYMM, "", E[2], E[3], "", "", E[6], E[7], E[8], "-" + E[9], "CTD", "CTD AT DEPTH",
+                     "", "", E[13], E[14], "STATION TYPE: " + Trim(E[15]), E[16]});
+}
+
+std::string CastLogRowLine(const StringTable& table, int row) {
+  std::vector<std::string> f;
+  for (int k = 1; k <= 24; ++k) f.push_back(table.Get(row, k));
+  std::string line = JoinFields(f);
+  if (line.compare(0, 5, ",,,,,") == 0) return {};
+  return line;
+}
+
+std::string CastLogPathFor(const std::string& base) {
+  std::string path = ReplaceAll(base, "CTD\\", "LOGS\\") + ".Log";
+  if (!base.empty() && Upper(Right(base, 1)) == "B") {
+    path = Upper(path);
+    path.erase(path.size() - 5, 1);  // the letter before ".LOG"
+  }
+  return path;
+}
+
+bool BuildCastLog(Context& cx, const std::string& base) {
+  ProgramState& st = cx.state;
+  // Whether this station has CTD files behind it is decided here afresh.
+  st.ManualLog = kFalse;
+  auto missing = [&](const std::string& name) {
+    cx.prompter.Message("Unable to find file " + name + ". Use Create Log menu option to manually create a sample log.");
+    st.ManualLog = kTrue;
+    return false;
+  };
+  std::string marker = base + ".MRK";
+  if (!cx.files.FileExists(marker)) marker = base + "B.MRK";
+  if (!cx.files.FileExists(marker)) return missing(base + ".MRK");
+  std::string header = base + ".HDR";
+  if (!cx.files.FileExists(header)) header = base + "B.HDR";
+  if (!cx.files.FileExists(header)) return missing(base + ".HDR");
+
+  std::vector<std::string> markLines = ReadUsedLines(cx, marker, kMarkerLines);
+  std::vector<std::string> hdrLines = ReadUsedLines(cx, header, kHeaderLines);
+  StringTable table(kCastTableRows, kCastFields);
+  ParseHdrLines(st, hdrLines, static_cast<int>(hdrLines.size()) - 1, table);
+  std::string eventLine = CastLogEventLine(st);
+  ParseMarkerLines(markLines, static_cast<int>(markLines.size()) - 1, table, cx.prompter, marker);
+
+  st.LogsPath = st.DataPath + "LOGS\\";
+  std::string logPath = CastLogPathFor(base);
+  std::vector<std::string> out;
+  bool append = false;
+  if (cx.files.FileExists(logPath)) {
+    Answer a = cx.prompter.Ask(logPath + " exists! Overwrite? Y/N", "File already exists?  Overwrite it? Y/N",
+                               Buttons::YesNo, Icon::Critical);
+    append = a != Answer::Yes;
+  } else {
+    out.push_back(eventLine);
+  }
+  for (int r = 0; r <= 24; ++r) {
+    std::string line = CastLogRowLine(table, r);
+    if (!line.empty()) out.push_back(line);
+  }
+  bool ok = append ? cx.files.AppendLines(logPath, out) : cx.files.WriteLines(logPath, out);
+  if (!ok) {
+    cx.prompter.Message("Unable to write to " + logPath + ". The cast log was not written.");
+    return false;
+  }
+  return true;
+}
+
+void LoadBackupCastLog(Context& cx, const std::string& path) {
+  ProgramState& st = cx.state;
+  auto lines = cx.files.FileExists(path) ? cx.files.ReadLines(path) : std::nullopt;
+  if (!lines) return;
+  std::string first = lines->empty() ? std::string() : (*lines)[0];
+  SplitEventLine(cx, first);
+  StringTable& table = st.CtdLogTable;
+  int row = 0;
+  for (std::size_t i = 1; i < lines->size() && row < table.Rows(); ++i) {
+    std::string line = (*lines)[i];
+    CutToFields(line, kCastFields);
+    SplitCsvToRow(line, table, row, cx.prompter);
+    ++row;
+  }
+  st.CastRowCount = row - 1;
+  st.CastLogRead = kTrue;
+}
+
+}  // namespace vont

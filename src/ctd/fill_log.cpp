@@ -1,0 +1,173 @@
+#include <algorithm>
+
+#include "ctd/station_loading.h"
+#include "partner/partner_window.h"
+#include "samplelog/dic_samples.h"
+#include "samplelog/flasks.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+constexpr const char* kTooManyMarkers = "More than 24 markers were imported, adjusting to 24, edit as necessary.";
+
+// The partner window; used while unloaded it is loaded on the way, its load included.
+Form& Partner(Context& cx) {
+  if (!cx.forms.IsLoaded(kPartnerWindow)) LoadPartnerWindow(cx);
+  return cx.forms.Ensure(kPartnerWindow);
+}
+
+std::string Two(int n) { return Format(n, "00"); }
+
+// The productivity sets of a PRODO cast: after two lines of values, groups of three lines
+// whose third line begins with the bottle row. A last group of fewer lines is left out.
+void MarkProdoSets(Context& cx, Grid& g) {
+  const ProgramState& st = cx.state;
+  std::string path = st.DataPath + "Prodo\\" + "PRD" + st.OrderOccStr;
+  if (!cx.files.FileExists(path)) return;
+  auto lines = cx.files.ReadLines(path);
+  if (!lines) return;
+  int set = 1;
+  for (std::size_t i = 2; i + 2 < lines->size(); i += 3, ++set) {
+    int row = CInt(Val(Left((*lines)[i + 2], 3)));
+    if (row < 1 || row > 24) continue;
+    g.SetColor(row, kProdo, kLightGreen);
+    g.SetText(row, kProdo, std::to_string(set) + "ABC");
+    g.SetText(row, kComments, "Prodo;");
+  }
+}
+
+void SetHeaderBoxes(Form& f, const std::string& date, const std::string& time, const std::string& lat,
+                    const std::string& lon, const std::string& line, const std::string& sta, const std::string& event) {
+  f["Text1(4)"].text = date;
+  f["Text1(5)"].text = time;
+  f["Text1(6)"].text = lat;
+  f["Text1(7)"].text = lon;
+  f["Combo1(0)"].text = line;
+  f["Combo1(1)"].text = sta;
+  f["Text1(9)"].text = event;
+}
+
+}  // namespace
+
+void FillLogFromMarkers(Context& cx) {
+  ProgramState& st = cx.state;
+  const StringTable& table = st.CtdLogTable;
+  Form& main = cx.main();
+  Grid& g = cx.grid();
+  ++st.CastLayouts;
+  int rowCount = st.CastRowCount;
+  if (rowCount > 24) cx.prompter.Message(kTooManyMarkers);
+  int n = std::clamp(rowCount, 0, 24);
+
+  std::string t = Upper(table.Get(0, 11));
+  std::string type;
+  if (Contains(t, "PRO")) {
+    st.OrderOccStr = Format(st.OrderOcc, "000");
+    MarkProdoSets(cx, g);
+    type = "PRODO";
+  } else if (Contains(t, "ROS")) {
+    type = "ROS";
+  } else if (Contains(t, "SCC") || Contains(t, "SCO")) {
+    type = "SCCOOS";
+  } else if (Contains(t, "ANC")) {
+    type = "ANCILL";
+  }
+  Form& parn = Partner(cx);
+  Grid* pg = parn.grid();
+  if (!type.empty()) {
+    main["Combo1(2)"].text = type;
+    parn["Combo1(2)"].text = type;
+  }
+  const std::string& castType = main["Combo1(2)"].text;
+  auto depthOf = [&](int r) { return Val(table.Get(r, 4)); };
+
+  if (castType != "ANCILL") {
+    LoadFlasks(cx, CInt(Val(main["Combo1(4)"].text)));
+    bool twelve = main.Menu("mnuBtl12").checked;
+    if (twelve) {
+      if (n >= 1) {
+        if (st.SaltSampleNo == 25 || st.SaltSampleNo == 0) st.SaltSampleNo = 1;
+        g.SetText(1, kSalt, Two(st.SaltSampleNo));
+        g.SetText(n, kSalt, Two(st.SaltSampleNo + 1));
+        st.SaltSampleNo += 2;
+      }
+      for (int r = 1; r <= n; ++r)
+        if (depthOf(r) < 206) g.SetText(r, kChl, Two(r));
+    } else {
+      for (int r = 1; r <= n; ++r) {
+        g.SetText(r, kSalt, Two(r));
+        g.SetText(r, kNuts, Two(r));
+        if (depthOf(r) < 206) g.SetText(r, kChl, Two(r));
+      }
+    }
+    for (int r = 1; r <= n; ++r) {
+      std::string niskin = FormatText(table.Get(r, 0), "00");
+      g.SetText(r, kNiskin, niskin);
+      g.SetText(r, kSample, niskin);
+      if (pg) pg->SetText(r, 0, niskin);
+      g.SetText(r, kDepth, FormatText(table.Get(r, 4), "##0.0"));
+    }
+    if (!twelve && !Contains(t, "OOS") && castType != "SCOOS" && castType != "SCCOOS") {
+      for (int r = 1; r <= n; ++r) {
+        double d = Val(g.Text(r, kDepth));
+        if (d > 7 && d < 15) {
+          g.SetText(r, kPhyto, Two(r));
+          break;
+        }
+      }
+    }
+    for (int r = 1; r <= n; ++r) {
+      std::string temp = FormatText(table.Get(r, 5), "#0.000");
+      std::string salt = FormatText(table.Get(r, 6), "00.0000");
+      g.SetText(r, kMrkT, FormatText(temp, "#0.00"));
+      g.SetText(r, kMrkS, FormatText(salt, "00.000"));
+    }
+  } else {
+    for (int r = 1; r <= n; ++r) {
+      g.SetText(r, kNuts, Two(r));
+      g.SetText(r, kChl, Two(r));
+      if (r == 1 || r == n) g.SetText(r, kSalt, Two(r));
+    }
+    if (!Contains(castType, "SC") && n - 1 >= 1) g.SetText(n - 1, kPhyto, Two(n - 1));
+    for (int r = 1; r <= n; ++r) g.SetText(r, kDepth, FormatText(table.Get(r, 4), "##0.0"));
+  }
+  st.LastBottle = n;
+
+  const auto& E = st.EventFields;
+  bool fromEvent = (E[1] != "NAV" && !st.UseHdrInfo) || (!E[7].empty() && st.ShipFlag);
+  if (fromEvent) {
+    for (Form* f : {&main, &parn}) SetHeaderBoxes(*f, E[7], E[8], E[9], E[10], E[3], E[4], E[2]);
+  } else {
+    const std::string& mark = table.Get(1, 1);
+    const std::string& station = table.Get(0, 8);
+    std::size_t blank = station.find(' ');
+    std::string sta = blank == std::string::npos ? station : station.substr(blank + 1);
+    for (Form* f : {&main, &parn})
+      SetHeaderBoxes(*f, Left(mark, 11), Right(mark, 8), FormatText(table.Get(1, 2), "#0.000"),
+                     FormatText(table.Get(1, 3), "#0.000"), Left(station, 4), sta, "");
+    cx.prompter.Message(
+        "No CTDATDEPTH event found; make entries for all CTD events (using EventLog) and enter the event# manually.");
+  }
+
+  g.SetCurrent(1, kFlask);
+  parn["Text1(0)"].text = main["Text1(0)"].text;
+  for (int r = n + 1; r <= 24; ++r)
+    for (int c = 1; c <= 17; ++c) g.SetText(r, c, {});
+  g.SetText(kInitialsRow, kSample, "Init.");
+  AssignDicSamples(cx);
+}
+
+void FillPartnerDepths(Context& cx) {
+  ProgramState& st = cx.state;
+  const StringTable& table = st.CtdLogTable;
+  if (st.CastRowCount > 24) cx.prompter.Message(kTooManyMarkers);
+  Grid* pg = cx.forms.Ensure(kPartnerWindow).grid();
+  for (int r = 1; r <= 24; ++r)
+    if (pg && !table.Get(r, 4).empty()) pg->SetText(r, 1, FormatText(table.Get(r, 4), "0.0"));
+  st.LastBottle = std::clamp(st.CastRowCount, 0, 24);
+}
+
+}  // namespace vont

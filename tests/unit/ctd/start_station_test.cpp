@@ -1,0 +1,76 @@
+#include "app/start_station.h"
+#include "ctd_test_support.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/number.h"
+
+namespace vont::test {
+namespace {
+
+class StartStation : public CruiseTest {};
+
+TEST_F(StartStation, ACastImportedInsideTheLoadIsLaidOutOnce) {
+  Context& cx = Ready();
+  cx.main().Menu("mnuBtl12").checked = true;
+  cx.state.OrderOcc = 2;
+  cx.state.OrderOccStr = "002";
+  ShowStationFromCast(cx);
+  EXPECT_EQ(cx.state.CastLayouts, 1);
+  EXPECT_EQ(cx.state.SaltSampleNo, 3);  // salts 01 and 02, spent once
+  EXPECT_EQ(cx.grid().Text(1, kSalt), "01");
+  EXPECT_EQ(cx.grid().Text(6, kSalt), "02");
+  EXPECT_EQ(cx.grid().Text(3, kDepth), "100.0");
+  EXPECT_EQ(cx.forms.Ensure("frmPARN").caption, "Vastrin 0701    Sta 93.3  28.0");
+}
+
+TEST_F(StartStation, AnExistingCastLogIsLaidOutByTheStartUp) {
+  Context& cx = Ready();
+  cx.state.OrderOcc = 8;
+  cx.state.OrderOccStr = "008";
+  ShowStationFromCast(cx);
+  EXPECT_TRUE(prompter.dialogs.empty());
+  EXPECT_EQ(cx.state.CastLayouts, 1);
+  EXPECT_EQ(cx.grid().Text(2, kDepth), "10.0");
+}
+
+TEST_F(StartStation, ASavedLogOfThePreviousStationIsOpened) {
+  Context& cx = Ready();
+  WriteFile("q/codes/0701/LOGS/0701004SLog.csv", "saved\r\n");
+  cx.state.OrderOcc = 5;
+  cx.state.OrderOccStr = "005";
+  ShowStationFromCast(cx);
+  EXPECT_EQ(cx.state.SlogFile, "Q:\\CODES\\0701\\LOGS\\0701004SLog.csv");
+  EXPECT_TRUE(prompter.dialogs.empty());  // the cast is not read
+  EXPECT_EQ(cx.state.CastLogRead, kFalse);
+}
+
+}  // namespace
+}  // namespace vont::test
+
+namespace vont::test {
+namespace {
+
+class DemoCruise : public CruiseTest {};
+
+// The demo cruise's stations load from their CTD files (station 1 from the cast log built
+// from them); the program folder of the test fixture stands in for the demo's.
+TEST_F(DemoCruise, StationsLoadFromTheirCtdFiles) {
+  CopyFixture("ctd_cruise");
+  std::filesystem::remove_all(root / "q");
+  std::filesystem::copy(std::filesystem::path(VONT_DEMO) / "q", root / "q", std::filesystem::copy_options::recursive);
+  Context& cx = Ready("");
+  const std::vector<std::pair<int, int>> bottles = {{1, 24}, {2, 12}, {3, 8}, {4, 5}, {5, 8}};
+  for (const auto& [station, n] : bottles) {
+    cx.state.OrderOcc = station;
+    cx.state.OrderOccStr = Format(station, "000");
+    ClearGrid(cx);
+    ShowStationFromCast(cx);
+    EXPECT_EQ(cx.state.CastRowCount, n) << station;
+    EXPECT_EQ(cx.grid().Text(n, kNiskin), Format(n, "00")) << station;
+    EXPECT_FALSE(cx.main()["Text1(4)"].text.empty()) << station;
+  }
+  EXPECT_EQ(prompter.dialogs.size(), 4u);  // station 1 has its cast log already
+  EXPECT_TRUE(prompter.asked.empty());
+}
+
+}  // namespace
+}  // namespace vont::test
