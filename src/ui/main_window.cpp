@@ -103,6 +103,8 @@ void MainWindow::Lay(const Form& model) {
   for (int i = 0; i < 4; ++i)
     if (QWidget* w = add(Indexed("Command1", i))) {
       w->setMinimumWidth(TwipsToPixels(1100, logicalDpiX()));
+      // A click leaves the keyboard where it was (the grid, at the rosette); Tab still reaches them.
+      w->setFocusPolicy(Qt::TabFocus);
       buttons->addWidget(w, i / 2, i % 2);
     }
   auto* top = new QHBoxLayout;
@@ -168,7 +170,9 @@ void MainWindow::AddMenuEntries(QMenu* menu, const Form& model, const std::strin
 }
 
 void MainWindow::BuildMenus(const Form& model) {
+  const auto old = menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
   menuBar()->clear();
+  for (QMenu* m : old) m->deleteLater();  // a menu's own click may still be running
   m_actions.clear();
   AddMenuEntries(nullptr, model, "");
 }
@@ -218,6 +222,7 @@ void MainWindow::Refresh() {
     int h = 2 * m_grid->frameWidth() + m_grid->model()->rowCount() * m_grid->rowHeight(0) + 4;
     m_grid->setMinimumSize(std::min(w, 1200), std::min(h, 300));
     resize(sizeHint().expandedTo(QSize(w + 16, h + 200)));
+    m_grid->setFocus();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -150,6 +151,22 @@ TEST_F(FormWindowTest, AWindowUnloadedAndShownAgainIsBuiltAfresh) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(qobject_cast<QLineEdit*>(w->control("Text1"))->text(), QStringLiteral("first"));
+}
+
+TEST_F(FormWindowTest, ARestartOfTheProgramKeepsTheMainWindowAndDropsTheOthers) {
+  d->windows.mainWindow()->menuAction("mnuAbout")->trigger();
+  ASSERT_NE(d->windows.window("frmAboutDIC"), nullptr);
+  MainWindow* main = d->windows.mainWindow();
+  d->windows.Act([this](UserActions&) { d->program.Restart(); });
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(d->windows.mainWindow(), main);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(d->windows.window("frmAboutDIC"), nullptr);
+  ASSERT_NE(main->menuAction("mnuSave"), nullptr);
+  // File, Utils, Help, Display Sta List, DIC Check, Create Log and the hidden Chl Form: built once, not twice.
+  ASSERT_EQ(main->menuBar()->actions().size(), 7);
+  EXPECT_FALSE(main->menuBar()->actions().back()->isVisible());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(main->control("Text1(0)"))->text(), QStringLiteral("007"));
 }
 
 }  // namespace
