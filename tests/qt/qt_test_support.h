@@ -19,6 +19,9 @@
 namespace vont::test {
 
 inline QApplication& App() {
+  // ctest hands over only the first variable of a discovered test's environment, so the
+  // window tests choose the display-less platform themselves.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "test_qt";
   static char* argv[] = {name, nullptr};
