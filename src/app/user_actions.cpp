@@ -15,6 +15,18 @@ void UserActions::TypeText(const std::string& form, const std::string& control, 
   m_p.Dispatch(Event{EventKind::Change, form, control});
 }
 
+void UserActions::BoxKey(const std::string& form, const std::string& control, int key) {
+  m_p.Dispatch(Event{EventKind::KeyPress, form, control, key});
+}
+
+void UserActions::ChangeText(const std::string& form, const std::string& control, const std::string& value) {
+  Form* f = m_p.forms().Get(form);
+  Control* c = f ? f->Find(control) : nullptr;
+  if (!c || c->text == value) return;
+  c->text = value;
+  m_p.Dispatch(Event{EventKind::Change, form, control});
+}
+
 void UserActions::PressEnter(const std::string& form, const std::string& control) {
   m_p.Dispatch(Event{EventKind::KeyPress, form, control, 13});
   m_p.Dispatch(Event{EventKind::Enter, form, control});
@@ -67,6 +79,11 @@ void UserActions::SetCheck(const std::string& form, const std::string& control, 
 }
 
 void UserActions::Background() { m_p.Dispatch(Event{EventKind::Background, "frmSampForm", "Form"}); }
+
+void UserActions::CloseWindow(const std::string& form) {
+  if (form == "frmSampForm") return;
+  m_p.forms().Hide(form);
+}
 
 void UserActions::GridSelect(int row, int col, const std::string& form) {
   Form* f = m_p.forms().Get(form);

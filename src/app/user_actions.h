@@ -14,6 +14,10 @@ class UserActions {
 
   // Replaces a box's text as typed: a key press for each character, then the Change event.
   void TypeText(const std::string& form, const std::string& control, const std::string& value);
+  // A desktop box edited by hand: the key typed into it (its KeyPress event), and its new
+  // text once the widget has taken the key (stored, then the Change event).
+  void BoxKey(const std::string& form, const std::string& control, int key);
+  void ChangeText(const std::string& form, const std::string& control, const std::string& value);
   void PressEnter(const std::string& form, const std::string& control);
   void Leave(const std::string& form, const std::string& control);
   // Picks a combo item; false when the item is not in the list.
@@ -24,6 +28,9 @@ class UserActions {
   void SelectOption(const std::string& form, const std::string& control);
   void SetCheck(const std::string& form, const std::string& control, bool on);
   void Background();
+  // The window's close box: the window is hidden and stays loaded (the main window never
+  // closes this way; it goes through File, Exit).
+  void CloseWindow(const std::string& form);
 
   // The main grid (or the grid of another window).
   void GridSelect(int row, int col, const std::string& form = "frmSampForm");

@@ -1,0 +1,41 @@
+// vont: the desktop program.
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/program.h"
+#include "platform/clock.h"
+#include "platform/drive_map.h"
+#include "platform/file_system.h"
+#include "ui/qt_desktop_services.h"
+#include "ui/qt_prompter.h"
+#include "ui/window_manager.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("VONT"));
+
+  vont::QtPrompter prompter;
+  vont::QtDesktopServices desktop;
+  vont::Clock clock;
+  vont::Program program(vont::FileSystem(vont::DriveMap::FromEnvironment()), prompter, desktop, clock);
+  prompter.UseFiles(program.files());
+
+  // VONT_QUIT_AFTER_MS=N: an unattended run (the start-up check) that ends by itself after
+  // N milliseconds; every message box is answered at once and logged to standard error.
+  if (const char* quit = std::getenv("VONT_QUIT_AFTER_MS")) {
+    int ms = std::atoi(quit);
+    prompter.SetUnattended(true);
+    QTimer::singleShot(ms > 0 ? ms : 0, &app, [] {
+      std::cerr << "vont: unattended run over\n";
+      QCoreApplication::exit(0);
+    });
+  }
+
+  vont::WindowManager windows(program);
+  desktop.SetWindowLookup([&windows](const std::string& name) { return windows.ClientArea(name); });
+  windows.Start();
+  if (program.Ended()) return 0;
+  return app.exec();
+}

@@ -1,0 +1,252 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "form/combo_fill.h"
+#include "state/date_time.h"
+#include "ui/control_widgets.h"
+#include "ui/qt_text.h"
+
+namespace vont {
+namespace {
+
+// The window's own surface: a click on it, outside every control, is a click on the background.
+class Background final : public QWidget {
+ public:
+  Background(UiHost& host, QWidget* parent) : QWidget(parent), m_host(host) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { Clicked(e); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { Clicked(e); }
+
+ private:
+  void Clicked(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || childAt(e->position().toPoint())) return;
+    m_host.Act([](UserActions& a) { a.Background(); });
+  }
+  UiHost& m_host;
+};
+
+QString MenuText(const MenuEntry& m) {
+  QString t = ToQt(m.caption);
+  if (!m.shortcut.empty()) t += QLatin1Char('\t') + ToQt(m.shortcut);
+  return t;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(UiHost& host, const Form& model) : m_host(host) {
+  setObjectName(QString::fromLatin1(kName));
+  Lay(model);
+  BuildMenus(model);
+  m_clock = new QTimer(this);
+  connect(m_clock, &QTimer::timeout, this, [this] { UpdateClockPanels(); });
+  m_clock->start(1000);
+}
+
+void MainWindow::Lay(const Form& model) {
+  auto* client = new Background(m_host, this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFont(ControlFont(8.25));
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  auto add = [&](const std::string& name) -> QWidget* {
+    const Control* c = model.Find(name);
+    if (!c) return nullptr;
+    QWidget* w = CreateControlWidget(*c, kName, m_host, client);
+    m_controls[name] = w;
+    return w;
+  };
+  auto* header = new QGridLayout;
+  header->setHorizontalSpacing(6);
+  header->setVerticalSpacing(1);
+  auto place = [&](const std::string& name, int row, int col, int span = 1) {
+    if (QWidget* w = add(name)) header->addWidget(w, row, col, 1, span);
+  };
+  // Station identity.
+  place("Label1(0)", 0, 0);
+  place("Text1(0)", 1, 0, 1);
+  place("Label1(1)", 0, 1, 2);
+  place("Text1(1)", 1, 1, 2);
+  place("Label1(2)", 0, 3, 2);
+  place("Text1(2)", 1, 3, 2);
+  place("Label1(3)", 0, 5);
+  place("Text1(3)", 1, 5);
+  place("Label1(9)", 0, 6);
+  place("Text1(9)", 1, 6);
+  // Time and place of the cast at depth.
+  place("Label1(4)", 2, 0, 2);
+  place("Text1(4)", 3, 0);
+  place("Text1(5)", 3, 1);
+  place("Label1(6)", 2, 2, 2);
+  place("Text1(6)", 3, 2);
+  place("Text1(7)", 3, 3);
+  // Line, station, cast and cases.
+  for (int i = 0; i < 7; ++i) {
+    place(Indexed("Label2", i), 4, i);
+    place(Indexed("Combo1", i), 5, i);
+  }
+  // The buttons, to the right of the header.
+  auto* buttons = new QGridLayout;
+  buttons->setSpacing(4);
+  for (int i = 0; i < 4; ++i)
+    if (QWidget* w = add(Indexed("Command1", i))) {
+      w->setMinimumWidth(TwipsToPixels(1100, logicalDpiX()));
+      // A click leaves the keyboard where it was (the grid, at the rosette); Tab still reaches them.
+      w->setFocusPolicy(Qt::TabFocus);
+      buttons->addWidget(w, i / 2, i % 2);
+    }
+  auto* top = new QHBoxLayout;
+  top->addLayout(header, 1);
+  top->addSpacing(12);
+  top->addLayout(buttons);
+  top->setAlignment(buttons, Qt::AlignTop);
+
+  auto* model_ = new GridTableModel(
+      [this]() -> const Grid* {
+        const Form* f = m_host.program().forms().Get(kName);
+        return f ? f->grid() : nullptr;
+      },
+      this);
+  GridView::Callbacks cb;
+  cb.key = [this](int k) { m_host.Act([k](UserActions& a) { a.GridKey(k); }); };
+  cb.click = [this](int r, int c) { m_host.Act([r, c](UserActions& a) { a.GridClick(r, c); }); };
+  cb.dblClick = [this](int r, int c) { m_host.Act([r, c](UserActions& a) { a.GridDblClick(r, c); }); };
+  cb.select = [this](int r, int c) { m_host.Act([r, c](UserActions& a) { a.GridSelect(r, c); }); };
+  m_grid = new GridView(model_, std::move(cb), client);
+  m_grid->setObjectName(QStringLiteral("SampleLog"));
+  m_grid->setFont(ControlFont(8.25));
+
+  auto* root = new QVBoxLayout(client);
+  root->setContentsMargins(8, 6, 8, 4);
+  root->addLayout(top);
+  root->addSpacing(6);
+  root->addWidget(m_grid, 1);
+
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setFont(ControlFont(8.25));
+    if (i == 0) statusBar()->addWidget(l, 1);
+    else statusBar()->addPermanentWidget(l);
+    m_panels.push_back(l);
+  }
+  statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::AddMenuEntries(QMenu* menu, const Form& model, const std::string& parent) {
+  for (const MenuEntry& m : model.Menus()) {
+    if (m.parent != parent) continue;
+    std::string name = m.name;
+    bool hasChildren = false;
+    for (const MenuEntry& k : model.Menus()) hasChildren = hasChildren || k.parent == name;
+    QAction* a = nullptr;
+    if (hasChildren) {
+      QMenu* sub = menu ? menu->addMenu(MenuText(m)) : menuBar()->addMenu(MenuText(m));
+      sub->setObjectName(QString::fromStdString(name));
+      // Opening a menu is its Click, as on the old desktop.
+      connect(sub, &QMenu::aboutToShow, this, [this, name] { m_host.Act([name](UserActions& u) { u.Menu(name); }); });
+      AddMenuEntries(sub, model, name);
+      a = sub->menuAction();
+    } else {
+      a = menu ? menu->addAction(MenuText(m)) : menuBar()->addAction(MenuText(m));
+      connect(a, &QAction::triggered, this, [this, name] { m_host.Act([name](UserActions& u) { u.Menu(name); }); });
+    }
+    a->setObjectName(QString::fromStdString(name));
+    m_actions[name] = a;
+  }
+}
+
+void MainWindow::BuildMenus(const Form& model) {
+  const auto old = menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+  menuBar()->clear();
+  for (QMenu* m : old) m->deleteLater();  // a menu's own click may still be running
+  m_actions.clear();
+  AddMenuEntries(nullptr, model, "");
+}
+
+QWidget* MainWindow::control(const std::string& name) const {
+  auto it = m_controls.find(name);
+  return it == m_controls.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::menuAction(const std::string& name) const {
+  auto it = m_actions.find(name);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+QLabel* MainWindow::statusPanel(int index) const {
+  return index >= 0 && index < int(m_panels.size()) ? m_panels[std::size_t(index)] : nullptr;
+}
+
+void MainWindow::Refresh() {
+  const Form* f = m_host.program().forms().Get(kName);
+  if (!f) return;
+  QString title = ToQt(f->caption);
+  if (windowTitle() != title) setWindowTitle(title);
+  QPalette pal = centralWidget()->palette();
+  if (pal.color(QPalette::Window) != ColorOf(f->backColor)) {
+    pal.setColor(QPalette::Window, ColorOf(f->backColor));
+    centralWidget()->setPalette(pal);
+  }
+  for (const Control& c : f->Controls())
+    if (QWidget* w = control(c.name)) RefreshControlWidget(w, c);
+  for (const MenuEntry& m : f->Menus()) {
+    QAction* a = menuAction(m.name);
+    if (!a) continue;
+    QString t = MenuText(m);
+    if (a->text() != t) a->setText(t);
+    if (a->isCheckable() != m.checked) a->setCheckable(m.checked);
+    if (a->isChecked() != m.checked) a->setChecked(m.checked);
+    if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
+    if (a->isVisible() != m.visible) a->setVisible(m.visible);
+  }
+  UpdateClockPanels();
+  m_grid->Sync();
+  if (!m_sized) {
+    m_sized = true;
+    int w = 2 * m_grid->frameWidth() + 24;
+    for (int c = 0; c < m_grid->model()->columnCount(); ++c) w += m_grid->columnWidth(c);
+    int h = 2 * m_grid->frameWidth() + m_grid->model()->rowCount() * m_grid->rowHeight(0) + 4;
+    m_grid->setMinimumSize(std::min(w, 1200), std::min(h, 300));
+    resize(sizeHint().expandedTo(QSize(w + 16, h + 200)));
+    m_grid->setFocus();
+  }
+}
+
+void MainWindow::UpdateClockPanels() {
+  const Form* f = m_host.program().forms().Get(kName);
+  DateTime now{m_host.program().cx().clock.NowLocalSeconds()};
+  // Panels 2 and 3 show the computer's date and time unless the program puts a text there.
+  const char* patterns[2] = {"MM/DD/YYYY", "Short Time"};
+  for (std::size_t i = 1; i <= 2 && i < m_panels.size(); ++i) {
+    std::string own = f && i < f->statusPanels.size() ? f->statusPanels[i] : std::string();
+    QString t = ToQt(own.empty() ? FormatDate(now, patterns[i - 1]) : own);
+    if (m_panels[i]->text() != t) m_panels[i]->setText(t);
+  }
+  for (std::size_t i : {std::size_t(0), std::size_t(3), std::size_t(4)}) {
+    if (!f || i >= f->statusPanels.size() || i >= m_panels.size()) continue;
+    QString t = ToQt(f->statusPanels[i]);
+    if (m_panels[i]->text() != t) m_panels[i]->setText(t);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  // The window closes only through File, Exit.
+  e->ignore();
+  m_host.Act([](UserActions& a) { a.Menu("mnuExit"); });
+}
+
+}  // namespace vont

@@ -1,0 +1,57 @@
+#pragma once
+#include <QMainWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "form/form.h"
+#include "ui/grid_view.h"
+#include "ui/ui_host.h"
+
+class QLabel;
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace vont {
+
+// The main window frmSampForm laid out like the paper log sheet: the header boxes with their
+// labels, the four buttons, the sample log grid, the menus and the five status panels.
+// It shows the window model and forwards what the user does; it holds no state of its own.
+class MainWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kName = "frmSampForm";
+
+  MainWindow(UiHost& host, const Form& model);
+
+  // The menu bar anew from the model's menus (each time the window model is loaded).
+  void BuildMenus(const Form& model);
+  // Everything on screen from the window model.
+  void Refresh();
+
+  GridView* gridView() const { return m_grid; }
+  QWidget* clientArea() const { return centralWidget(); }
+  QWidget* control(const std::string& name) const;
+  QAction* menuAction(const std::string& name) const;
+  QLabel* statusPanel(int index) const;  // 0..4
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Lay(const Form& model);
+  void AddMenuEntries(QMenu* menu, const Form& model, const std::string& parent);
+  void UpdateClockPanels();
+
+  UiHost& m_host;
+  std::map<std::string, QWidget*> m_controls;
+  std::map<std::string, QAction*> m_actions;
+  std::vector<QLabel*> m_panels;
+  GridView* m_grid = nullptr;
+  QTimer* m_clock = nullptr;
+  bool m_sized = false;
+};
+
+}  // namespace vont

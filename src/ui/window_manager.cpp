@@ -1,0 +1,165 @@
+#include "ui/window_manager.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace vont {
+
+std::string KeyName(int qtKey, Qt::KeyboardModifiers modifiers) {
+  std::string base;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) base = "F" + std::to_string(qtKey - Qt::Key_F1 + 1);
+  else if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) base = std::string(1, char('A' + (qtKey - Qt::Key_A)));
+  else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) base = std::string(1, char('0' + (qtKey - Qt::Key_0)));
+  else if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) base = "Enter";
+  else if (qtKey == Qt::Key_Escape) base = "Escape";
+  else if (qtKey == Qt::Key_Delete) base = "Delete";
+  else if (qtKey == Qt::Key_Tab) base = "Tab";
+  else return {};
+  std::string prefix;
+  if (modifiers & Qt::ControlModifier) prefix += "Ctrl+";
+  if (modifiers & Qt::ShiftModifier) prefix += "Shift+";
+  if (modifiers & Qt::AltModifier) prefix += "Alt+";
+  return prefix + base;
+}
+
+WindowManager::WindowManager(Program& program) : m_p(program), m_actions(program) {
+  std::weak_ptr<bool> alive = m_alive;
+  m_p.forms().OnLoad([this, alive](const std::string& name, bool loaded) {
+    if (alive.lock()) Loaded(name, loaded);
+  });
+  m_p.forms().OnVisibility([this, alive](const Form& f, bool visible) {
+    if (alive.lock()) Visibility(f, visible);
+  });
+  for (const Form* f : m_p.forms().Loaded()) Loaded(f->Name(), true);
+  m_onEnded = [] { QCoreApplication::quit(); };
+  qApp->installEventFilter(this);
+}
+
+WindowManager::~WindowManager() {
+  *m_alive = false;
+  m_alive.reset();
+  qApp->removeEventFilter(this);
+  for (auto& [name, w] : m_windows) delete w.data();
+  m_windows.clear();
+}
+
+void WindowManager::Start() {
+  m_p.Start();
+  RefreshAll();
+  if (m_p.Ended() && !m_endHandled) {
+    m_endHandled = true;
+    if (m_onEnded) m_onEnded();
+  }
+}
+
+void WindowManager::Act(const std::function<void(UserActions&)>& action) {
+  if (m_refreshing || m_p.Ended()) return;
+  action(m_actions);
+  RefreshAll();
+  if (m_p.Ended() && !m_endHandled) {
+    m_endHandled = true;
+    if (m_main) m_main->hide();
+    for (auto& [name, w] : m_windows)
+      if (w) w->hide();
+    if (m_onEnded) m_onEnded();
+  }
+}
+
+void WindowManager::RefreshAll() {
+  if (m_refreshing) return;
+  m_refreshing = true;
+  if (m_main) m_main->Refresh();
+  for (auto& [name, w] : m_windows) {
+    const Form* f = m_p.forms().Get(name);
+    if (w && f && f->visible()) w->Refresh();
+  }
+  m_refreshing = false;
+}
+
+FormWindow* WindowManager::window(const std::string& name) const {
+  auto it = m_windows.find(name);
+  return it == m_windows.end() ? nullptr : it->second.data();
+}
+
+QWidget* WindowManager::ClientArea(const std::string& name) const {
+  if (name == MainWindow::kName) return m_main ? m_main->clientArea() : nullptr;
+  return window(name);
+}
+
+void WindowManager::Loaded(const std::string& name, bool loaded) {
+  const Form* f = m_p.forms().Get(name);
+  if (name == MainWindow::kName) {
+    if (!loaded || !f) return;
+    if (!m_main) m_main = std::make_unique<MainWindow>(*this, *f);
+    else m_main->BuildMenus(*f);
+    return;
+  }
+  if (loaded) return;  // its window is made when it is first shown
+  auto it = m_windows.find(name);
+  if (it == m_windows.end()) return;
+  if (FormWindow* w = it->second.data()) {
+    w->hide();
+    w->deleteLater();  // the click that unloads it may still be running in it
+  }
+  m_windows.erase(it);
+}
+
+void WindowManager::Visibility(const Form& form, bool visible) {
+  const std::string& name = form.Name();
+  if (name == MainWindow::kName) {
+    if (!m_main) return;
+    if (visible) {
+      bool was = m_refreshing;
+      m_refreshing = true;
+      m_main->Refresh();
+      m_refreshing = was;
+      m_main->show();
+    } else {
+      m_main->hide();
+    }
+    return;
+  }
+  FormWindow* w = window(name);
+  if (!visible) {
+    if (w) w->hide();
+    return;
+  }
+  if (!w) {
+    bool was = m_refreshing;
+    m_refreshing = true;
+    w = new FormWindow(*this, form, m_main.get());
+    m_refreshing = was;
+    m_windows[name] = w;
+  } else {
+    bool was = m_refreshing;
+    m_refreshing = true;
+    w->Refresh();
+    m_refreshing = was;
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+bool WindowManager::IsWindowKey(const std::string& name, int qtKey) const {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return true;
+  const Form* f = m_p.forms().Get(MainWindow::kName);
+  if (!f) return false;
+  for (const MenuEntry& m : f->Menus())
+    if (m.shortcut == name) return true;
+  return false;
+}
+
+bool WindowManager::eventFilter(QObject* watched, QEvent* ev) {
+  if (ev->type() != QEvent::KeyPress || !m_main) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != m_main.get() || QApplication::activeModalWidget()) return false;
+  auto* k = static_cast<QKeyEvent*>(ev);
+  std::string name = KeyName(k->key(), k->modifiers());
+  if (name.empty() || !IsWindowKey(name, k->key())) return false;
+  Act([name](UserActions& a) { a.Key(name); });
+  return true;
+}
+
+}  // namespace vont
