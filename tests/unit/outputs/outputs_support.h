@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "headless/headless_desktop.h"
 #include "platform/prompter.h"
+#include "state/configuration.h"
 #include "state/date_time.h"
 #include "state/number.h"
 
@@ -88,7 +89,10 @@ class OutputsTest : public ::testing::Test {
     st.LogsPath = "Q:\\CODES\\0701\\LOGS\\";
     st.ProgPath = "C:\\VONT\\";
     st.O2BoxPath = "";
-    st.Holdcfg[5] = "006";
+    // The configuration values as the fixture's configuration file holds them (the chl
+    // writer rewrites that file with the next station number).
+    std::vector<std::string> values = ReadConfigValues(program->files().ReadLines(kConfigPath).value());
+    for (std::size_t i = 1; i <= 23; ++i) st.Holdcfg[i] = values[i - 1];
     program->cx().main();
   }
   void TearDown() override {

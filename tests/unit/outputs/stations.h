@@ -5,15 +5,6 @@
 
 namespace vont::testing {
 
-inline void CastTimesFromHeader(Context& cx, const std::string&) {
-  // Row 1 as the cast import's header reader leaves it for these headers.
-  StringTable& t = cx.state.CastTable;
-  t.Set(1, 1, "01-Jan-2007 04:34:56");
-  t.Set(1, 2, "01-Jan-2007 12:35:56");
-  t.Set(1, 3, "32 50.12 N");
-  t.Set(1, 4, "117 20.46 W");
-}
-
 // Station 5: a 24-bottle ROS cast, every bottle sampled.
 inline void FillRosStation(OutputsTest& t, Grid& g, const std::function<void(int, const Bottle&)>& fill) {
   static const char* depths[24] = {"515", "400", "300", "250", "200.4", "150", "125", "100", "75.2", "50", "30", "20",

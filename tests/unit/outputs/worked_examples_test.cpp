@@ -104,6 +104,13 @@ TEST_F(Examples, ChlLineWithDefaults) {
   EXPECT_EQ(st().ChlCount, 3);
   EXPECT_EQ(st().ChlFileReplaced, kFalse);
   EXPECT_EQ(grid().Text(25, 17), "+Chl File");
+  // The configuration file is written anew with the next station number after Proc# 005.
+  auto cfg = Lines("C:\\VONT\\VONT.cfg");
+  ASSERT_EQ(cfg.size(), 23u);
+  EXPECT_EQ(cfg[4], "006");
+  EXPECT_EQ(cfg[0], "Vastrin");
+  EXPECT_EQ(cfg[5], "Q:\\CODES\\0701");
+  EXPECT_EQ(cfg[22], "StationList113.csv");
 }
 
 TEST_F(Examples, ChlVolumesAndConstantsFromTheirFiles) {
