@@ -160,4 +160,15 @@ g6 = grid(6)
 s.equal(box(6, "Text1(0)"), "001", "Proc# leave")
 for r in range(0, 25):
     s.equal(g6[r], g1[r], f"station 1 row {r} after the Proc# box")
+
+# The next start shows the last station saved.
+rc, ev = s.run_again("restart.vrs")
+rd = [e for e in ev if e.get("event") == "dump"]
+if rd:
+    w = rd[0]["windows"]["frmSampForm"]
+    s.equal(w["controls"]["Text1(0)"]["text"], "002", "restart Proc#")
+    s.equal([w["grid"]["text"][r][6] for r in range(1, 13)], T2, "restart shows station 2's saved log")
+s.equal([(e["title"], e["answer"]) for e in ev if e.get("event") == "msg"], [("Exit Program?", "Yes")],
+        "restart messages")
+s.equal(len(lines("q", "codes", "0701", "CSV", "0701SampID.csv")), 3, "Exit after a load writes nothing")
 s.done()
