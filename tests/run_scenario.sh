@@ -4,7 +4,8 @@
 #   SCENARIO_DIR/cruise/   (optional) files copied over it (drive folders c/, q/, ...)
 #   SCENARIO_DIR/script.vrs  the script, run with VONT_ROOT at the copy
 #   SCENARIO_DIR/exit      (optional) the expected exit status, default 0
-#   SCENARIO_DIR/check.py  (optional) python3 check.py TRANSCRIPT ROOT, must exit 0
+#   SCENARIO_DIR/check.py  (optional) python3 check.py TRANSCRIPT ROOT, must exit 0; VONT_RUN names
+#                          the runner, so a check can start the program again on the same root
 #   SCENARIO_DIR/expected/ (optional) every file under it must equal, byte for byte,
 #                          the file at the same place under the root after the run
 set -u
@@ -24,7 +25,7 @@ if [ "$rc" != "$want" ]; then
   echo "exit status $rc, expected $want"; cat "$root/stderr.txt"; fail=1
 fi
 if [ -f "$dir/check.py" ]; then
-  PYTHONPATH="$(dirname "$0")/scenarios" python3 "$dir/check.py" "$root/transcript.jsonl" "$root" || fail=1
+  VONT_RUN="$run" PYTHONPATH="$(dirname "$0")/scenarios" python3 "$dir/check.py" "$root/transcript.jsonl" "$root" || fail=1
 fi
 if [ -d "$dir/expected" ]; then
   while IFS= read -r -d '' f; do

@@ -88,6 +88,9 @@ void LoadNext(Context& cx) {
   st.LogSaved = kFalse;
   SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
   f["Text1(0)"].text = st.OrderOccStr;
+  // The station on screen (start-up shows one while the caption still reads LOAD) must not
+  // leave its temperatures, comments or initials in the next station's log.
+  ClearGrid(cx);
   st.SlogFile = StationLogFile(st);
   if (cx.files.FileExists(st.SlogFile)) {
     OpenStationLog(cx);
@@ -102,6 +105,7 @@ void LoadNext(Context& cx) {
   }
   f["Command1(2)"].enabled = true;
   LayOutCastWithPartner(cx);
+  SetCaptionsFromEvent(cx);  // the captions name the station now on screen, as after NEXT
   f["Command1(1)"].caption = "NEXT";
   st.LogSaved = kFalse;
 }
@@ -158,6 +162,9 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   Form& f = cx.main();
   const std::string box = f["Text1(0)"].text;
   if (byEnter) SetStatus(f, 1, "Changed from Sample Log " + st.OrderOccStr + " to " + box + "   ");
+  // A station laid out from its cast has not been saved: the next save request must write it
+  // (loading a saved log sets the flag again).
+  st.LogSaved = kFalse;
   SetOrderOcc(st, CInt(Val(box)));
   ClearGrid(cx);
   st.SlogFile = StationLogFile(st);
@@ -169,6 +176,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   LoadStation(cx);
   FillLogFromMarkers(cx);
   if (byEnter) FillPartnerDepths(cx);
+  if (st.CastLogRead && !st.ManualLog) SetCaptionsFromEvent(cx);
 }
 
 void ProcEnter(Context& cx, const Event&) {

@@ -85,7 +85,6 @@ void FillLogFromMarkers(Context& cx) {
   auto depthOf = [&](int r) { return Val(table.Get(r, 4)); };
 
   if (castType != "ANCILL") {
-    LoadFlasks(cx, CInt(Val(main["Combo1(4)"].text)));
     bool twelve = main.Menu("mnuBtl12").checked;
     if (twelve) {
       if (n >= 1) {
@@ -110,6 +109,9 @@ void FillLogFromMarkers(Context& cx) {
       if (pg) pg->SetText(r, 0, niskin);
       g.SetText(r, kDepth, FormatText(table.Get(r, 4), "##0.0"));
     }
+    // The flasks go beside the bottles that have a sample number, so they are laid out after
+    // the Sample cells: on a cleared grid nothing would get a flask otherwise.
+    LoadFlasks(cx, CInt(Val(main["Combo1(4)"].text)));
     if (!twelve && !Contains(t, "OOS") && castType != "SCOOS" && castType != "SCCOOS") {
       for (int r = 1; r <= n; ++r) {
         double d = Val(g.Text(r, kDepth));

@@ -1,6 +1,7 @@
 """Helpers for scenario checks: python3 check.py TRANSCRIPT ROOT."""
 import json
 import os
+import subprocess
 import sys
 
 
@@ -23,6 +24,16 @@ class Scenario:
         if not d:
             raise AssertionError("no dump in the transcript")
         return d[-1]
+
+    def run_again(self, script):
+        """Starts the program anew on the same root with another script of the scenario folder
+        (as after a crash or a restart); returns (exit status, events)."""
+        path = os.path.join(os.path.dirname(os.path.abspath(sys.argv[0])), script)
+        env = dict(os.environ, VONT_ROOT=self.root, VONT_NO_USER_MAP="1")
+        p = subprocess.run([os.environ["VONT_RUN"], path], env=env, capture_output=True, text=True)
+        if p.returncode != 0:
+            self.failures.append(f"{script}: exit status {p.returncode}: {p.stderr.strip()}")
+        return p.returncode, [json.loads(line) for line in p.stdout.splitlines() if line.strip()]
 
     def messages(self):
         return [e["text"] for e in self.of("msg")]
