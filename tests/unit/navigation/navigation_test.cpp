@@ -475,6 +475,15 @@ TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
   EXPECT_EQ(h.st().CastLayouts, 3);
   EXPECT_EQ(h.st().SaltSampleNo, 9);
   EXPECT_EQ(h.cx().grid().Text(1, kSalt), "07");
+
+  // A station typed into the Proc# box and confirmed with Enter: laid out once as well.
+  h.act.TypeText("frmSampForm", "Text1(0)", "6");
+  h.prompter.answers = {Answer::Yes};
+  h.act.PressEnter("frmSampForm", "Text1(0)");
+  ASSERT_EQ(h.st().OrderOcc, 6);
+  EXPECT_EQ(h.st().CastLayouts, 4);
+  EXPECT_EQ(h.st().SaltSampleNo, 11);
+  EXPECT_EQ(h.cx().grid().Text(1, kSalt), "09");
 }
 
 }  // namespace
