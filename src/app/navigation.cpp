@@ -34,11 +34,23 @@ std::string StationLogFile(const ProgramState& st) { return st.LogsPath + st.Stu
 // A log is never put on screen without the partner window loaded to take its partner fields.
 void EnsurePartnerWindow(Context& cx) { LoadPartnerWindow(cx); }
 
-// The cast layout around which the partner window is loaded again, so that its load sees
-// the new station's header, depths and Prodo bottles.
-void LayOutCastWithPartner(Context& cx) {
+// LoadStation for LOAD and NEXT, the partner window unloaded first; true when a cast log was
+// read. A cancelled cast log dialog imports the cast inside LoadStation and lays it out there
+// already: the layout that follows is then left out, so that a cast is laid out once (12-bottle
+// salt numbers and flasks are taken once, its messages come once).
+bool LoadCastStation(Context& cx, bool& laidOut) {
+  ProgramState& st = cx.state;
   UnloadPartnerWindow(cx);
-  FillLogFromMarkers(cx);
+  int layouts = st.CastLayouts;
+  LoadStation(cx);
+  laidOut = st.CastLayouts != layouts;
+  return st.CastLogRead && !st.ManualLog;
+}
+
+// The cast layout after which the partner window is loaded again, so that its load sees the
+// new station's header, protocol line, depths and Prodo bottles.
+void LayOutCastWithPartner(Context& cx, bool laidOut) {
+  if (!laidOut) FillLogFromMarkers(cx);
   LoadPartnerWindow(cx);
 }
 
@@ -97,14 +109,14 @@ void LoadNext(Context& cx) {
     f["Command1(1)"].caption = "NEXT";
     return;
   }
-  EnsurePartnerWindow(cx);
-  LoadStation(cx);
-  if (!st.CastLogRead || st.ManualLog) {
+  bool laidOut = false;
+  if (!LoadCastStation(cx, laidOut)) {
     ImportCtdCast(cx);
+    LoadPartnerWindow(cx);
     return;
   }
   f["Command1(2)"].enabled = true;
-  LayOutCastWithPartner(cx);
+  LayOutCastWithPartner(cx, laidOut);
   SetCaptionsFromEvent(cx);  // the captions name the station now on screen, as after NEXT
   f["Command1(1)"].caption = "NEXT";
   st.LogSaved = kFalse;
@@ -128,13 +140,13 @@ void Next(Context& cx) {
     OpenStationLog(cx);
     return;
   }
-  EnsurePartnerWindow(cx);
-  LoadStation(cx);
-  if (st.CastLogRead && !st.ManualLog) {
-    LayOutCastWithPartner(cx);
+  bool laidOut = false;
+  if (LoadCastStation(cx, laidOut)) {
+    LayOutCastWithPartner(cx, laidOut);
     SetCaptionsFromEvent(cx);
     SetStatus(f, 5, "Loading CTDatDepth info...");
   } else {
+    LoadPartnerWindow(cx);
     f["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
   }
 }
@@ -173,8 +185,11 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
     return;
   }
   EnsurePartnerWindow(cx);
+  int layouts = st.CastLayouts;
   LoadStation(cx);
-  FillLogFromMarkers(cx);
+  // Laid out once (the import of a cancelled cast log dialog lays it out itself), and only a
+  // cast that was read: a failed import leaves the grid as it is.
+  if (st.CastLayouts == layouts && !st.ManualLog) FillLogFromMarkers(cx);
   if (byEnter) FillPartnerDepths(cx);
   if (st.CastLogRead && !st.ManualLog) SetCaptionsFromEvent(cx);
 }

@@ -13,11 +13,10 @@ namespace {
 
 constexpr const char* kTooManyMarkers = "More than 24 markers were imported, adjusting to 24, edit as necessary.";
 
-// The partner window; used while unloaded it is loaded on the way, its load included.
-Form& Partner(Context& cx) {
-  if (!cx.forms.IsLoaded(kPartnerWindow)) LoadPartnerWindow(cx);
-  return cx.forms.Ensure(kPartnerWindow);
-}
+// The partner window. The main window unloads it around a cast layout and loads it again after;
+// written into while unloaded it is only created here, and its load runs at that later load, so
+// that the load sees the new station's header (its protocol line), depths and Prodo bottles.
+Form& Partner(Context& cx) { return cx.forms.Ensure(kPartnerWindow); }
 
 std::string Two(int n) { return Format(n, "00"); }
 

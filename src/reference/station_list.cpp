@@ -1,5 +1,7 @@
 #include "reference/station_list.h"
 
+#include "reference/split_no_blanks.h"
+
 #include "form/combo_fill.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -53,24 +55,6 @@ void FillListGrid(Grid& g, const StringTable& table) {
 }
 
 }  // namespace
-
-bool SplitNoBlanks(const std::string& line, std::vector<std::string>& fields, int& count) {
-  if (Trim(line).size() < 3) return true;
-  bool fits = true;
-  for (char ch : UpToLastNonBlank(line)) {
-    if (ch == ' ') continue;
-    if (ch == ',') {
-      ++count;
-      if (count >= 0 && std::size_t(count) < fields.size()) fields[std::size_t(count)].clear();
-      else fits = false;
-    } else if (count >= 0 && std::size_t(count) < fields.size()) {
-      fields[std::size_t(count)] += ch;
-    } else {
-      fits = false;
-    }
-  }
-  return fits;
-}
 
 void LoadStationList(Context& cx) {
   ProgramState& st = cx.state;

@@ -9,13 +9,6 @@ namespace vont {
 
 inline constexpr const char* kStationListWindow = "frmStaList";
 
-// Splits a line at "," into fields, dropping every blank. The characters from the first up
-// to the last non-blank one are taken; a line shorter than 3 characters without its outer
-// blanks gives nothing. Each "," raises count by one and starts an empty field. Callers clear
-// fields and set count to 0 first; fields.size() is the room there is. Returns false when the
-// line has more fields than that room (count still counts every ","; the extra fields are dropped).
-bool SplitNoBlanks(const std::string& line, std::vector<std::string>& fields, int& count);
-
 // Reads the reference station list into StationTable and fills the list window's grid.
 void LoadStationList(Context& cx);
 // Loads frmStaList (hidden) when it is not loaded yet; its load reads the list.

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "partner/partner_window.h"
+#include "samplelog/sample_log_grid.h"
 #include "state/number.h"
 #include "unit/partner/nav_harness.h"
 
@@ -135,7 +136,8 @@ TEST(Back, NoGoesToThePreviousStationsLog) {
 TEST(Back, SavedLogAsksNothing) {
   Started h;
   h.cruise.Remove("q/codes/0701/LOGS/0701004SLog.csv");
-  h.Start();
+  h.Start();  // neither log of 005 nor of 004: the start-up imports cast 005, with its messages
+  h.prompter.asked.clear();
   h.Unsaved();
   h.st().LogSaved = kTrue;
   h.Click(0);  // to station 4, whose log is gone: nothing is loaded
@@ -310,7 +312,11 @@ TEST(ProcBox, EnterAsksAndNoKeepsTheStationUntilTheBoxIsLeft) {
 
   h.prompter.answers = {Answer::Yes};
   h.act.Leave("frmSampForm", "Text1(0)");
-  ASSERT_EQ(h.prompter.asked.size(), 2u);
+  // Station 12 has neither log: the cast log dialog (cancelled) leads to the import, which
+  // finds no CTD files and says so; nothing is laid out.
+  ASSERT_EQ(h.prompter.asked.size(), 3u);
+  EXPECT_EQ(h.prompter.asked[2].text, "Unable to find file Q:\\CODES\\0701\\CTD\\0701012.MRK. Use Create Log menu "
+                                      "option to manually create a sample log.");
   EXPECT_EQ(h.prompter.asked[1].text, "Changing Proc#, load new sample log? Y/N");
   EXPECT_EQ(h.prompter.asked[1].title, "Load new Station?");
   EXPECT_EQ(h.prompter.asked[1].icon, Icon::Warning);
@@ -411,6 +417,73 @@ TEST(SlogsCopyPath, ReplacesOnlyTheLogsFolderAtTheEnd) {
   EXPECT_EQ(SlogsCopyPathOf(st), "Q:\\CODES\\0701\\SLOGS\\0701012slog.csv");
   st.LogsPath = "Q:\\LOGS\\0701\\LOGS\\";
   EXPECT_EQ(SlogsCopyPathOf(st), "Q:\\LOGS\\0701\\SLOGS\\0701012slog.csv");
+}
+
+}  // namespace
+}  // namespace vont
+
+namespace vont {
+namespace {
+
+// ---- LOAD and NEXT on a cruise whose casts come from their CTD files: the cast log dialog is
+// cancelled, so the import inside LoadStation lays the cast out already.
+
+struct CtdCruise : test::Harness {
+  CtdCruise() : Harness("ctd_cruise") {
+    cruise.Write("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,CastType,PRPOOS,Lugols,SCCOOS#",
+                                                "93.3, 26.7, Full Profile, CARDINAL, Yes, No,",
+                                                "93.3, 28.0, Normal, SCCOOS, Cancelled-Time, No, 2"});
+  }
+  void Click() { act.Push("frmSampForm", "Command1(1)"); }
+  bool Option(const std::string& name) { return (*partner())[name].value; }
+};
+
+TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
+  CtdCruise h;
+  h.program.Start();  // station 1 from its CTD files
+  ASSERT_EQ(h.st().OrderOcc, 1);
+  EXPECT_EQ(h.st().CastLayouts, 1);
+  ASSERT_NE(h.partner(), nullptr);
+  EXPECT_TRUE(h.Option("Option1(2)")) << "station 93.3 26.7: Full Profile";
+  EXPECT_TRUE(h.Option("Option3(1)"));
+  EXPECT_EQ(h.main()["Command1(1)"].caption, "LOAD");
+
+  // 12-bottle sampling spends two salt numbers per cast.
+  h.main().Menu("mnuBtl12").checked = true;
+  h.st().SaltSampleNo = 5;
+  h.prompter.asked.clear();
+  h.Click();  // LOAD: station 2
+  ASSERT_EQ(h.st().OrderOcc, 2);
+  EXPECT_EQ(h.st().CastLayouts, 2);
+  EXPECT_EQ(h.st().SaltSampleNo, 7);
+  EXPECT_EQ(h.cx().grid().Text(1, kSalt), "05");
+  EXPECT_EQ(h.main()["Command1(1)"].caption, "NEXT");
+  EXPECT_EQ(h.main()["Combo1(1)"].text, "28.0");
+  // The partner window is loaded for station 2: its protocol line, its depths, its header.
+  EXPECT_EQ((*h.partner())["Combo1(1)"].text, "28.0");
+  EXPECT_TRUE(h.Option("Option1(1)")) << "station 93.3 28.0: Normal Line";
+  EXPECT_TRUE(h.Option("Option3(0)"));
+  EXPECT_EQ((*h.partner())["Text2"].text, "2");
+  EXPECT_TRUE(h.Option("Option2(3)"));
+  EXPECT_EQ(h.partner()->grid()->Text(1, 0), h.cx().grid().Text(1, kNiskin));
+  EXPECT_EQ(h.partner()->grid()->Text(0, 0), "Nisk");
+
+  // NEXT saves station 2 (Save Data? No) and goes on to station 3, whose cast is B.
+  h.prompter.answers = {Answer::No};
+  h.Click();
+  ASSERT_EQ(h.st().OrderOcc, 3);
+  EXPECT_EQ(h.st().CastLayouts, 3);
+  EXPECT_EQ(h.st().SaltSampleNo, 9);
+  EXPECT_EQ(h.cx().grid().Text(1, kSalt), "07");
+
+  // A station typed into the Proc# box and confirmed with Enter: laid out once as well.
+  h.act.TypeText("frmSampForm", "Text1(0)", "6");
+  h.prompter.answers = {Answer::Yes};
+  h.act.PressEnter("frmSampForm", "Text1(0)");
+  ASSERT_EQ(h.st().OrderOcc, 6);
+  EXPECT_EQ(h.st().CastLayouts, 4);
+  EXPECT_EQ(h.st().SaltSampleNo, 11);
+  EXPECT_EQ(h.cx().grid().Text(1, kSalt), "09");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "reference/split_no_blanks.h"
 #include "reference/station_list.h"
 #include "unit/o2dic_harness.h"
 

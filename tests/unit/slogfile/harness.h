@@ -117,7 +117,12 @@ class CruiseTest : public ::testing::Test {
   void WriteRaw(const std::string& path, const std::string& bytes) { ASSERT_TRUE(files().WriteBytes(path, bytes)); }
 
   // A station as the drawers leave it: header boxes, n sampled bottles, initials, partner fields.
+  // The program starts showing the saved log of station 4; this is station 5, reached as a move to
+  // a new station leaves it: an empty log, not yet saved.
   void FillStation(int bottles = 20) {
+    ClearGrid(cx());
+    st().LogSaved = kFalse;
+    st().OrderOcc = 5;
     Form& m = main();
     m["Text1(0)"].text = "005";
     m["Text1(9)"].text = "186.152010";

@@ -11,6 +11,9 @@ class SaveDriver : public CruiseTest {
   const std::string kSaveQuestion = "Do you want to save the SampleLog & base files?";
   const std::string kRetryHint = "Fix network path (ie re-login) then select Retry; Cancel will write locally";
   std::string RetryText(const std::string& path) { return "Unable to write to " + path + ". " + kRetryHint; }
+  // What the salt, O2 box and chl writers of a full save add to the saved marker, in their order.
+  const std::string kWriterMarks = "+Salt File+.Box+Chl File";
+  const std::string kWriterHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
 };
 
 TEST_F(SaveDriver, WhetherASaveRequestWrites) {
@@ -27,7 +30,8 @@ TEST_F(SaveDriver, WhetherASaveRequestWrites) {
       {"no station", "000", kFalse, kFalse, {}, false, false},
       {"empty station number", "", kFalse, kFalse, {}, false, false},
       {"already saved", "005", kTrue, kFalse, {}, false, false},
-      {"Yes", "005", kFalse, kFalse, {Answer::Yes}, true, true},
+      // Yes is a full save: the station file writer then asks about row 3's Prodo sample.
+      {"Yes", "005", kFalse, kFalse, {Answer::Yes, Answer::No}, true, true},
       {"No", "005", kFalse, kFalse, {Answer::No}, true, false},
       {"Cancel", "005", kFalse, kFalse, {Answer::Cancel}, true, false},
       {"form only", "005", kFalse, kTrue, {}, false, true},
@@ -61,14 +65,17 @@ TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
   EXPECT_TRUE(prompter.asked.empty()) << "a saved log is not written again, also after a grid edit";
   EXPECT_FALSE(files().FileExists(kLog));
 
-  prompter.answers = {Answer::Yes};
+  // Save Data? Yes; the station file writer's question about row 3's Prodo sample: No.
+  prompter.answers = {Answer::Yes, Answer::No};
+  std::int64_t depthColour = grid().Color(1, kDepth);
   Click("mnuSave");
   ASSERT_TRUE(files().FileExists(kLog));
   EXPECT_EQ(st().LogSaved, kTrue);
-  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved");
+  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved" + kWriterMarks);
   EXPECT_EQ(grid().Color(1, kNiskin), kLightCyan);
   EXPECT_EQ(grid().Color(kInitialsRow, kSample), kLightCyan);
-  EXPECT_EQ(grid().Color(1, kDepth), Grid::kDefaultColor);
+  EXPECT_EQ(grid().Color(1, kDepth), depthColour) << "only the Niskin and Sample cells are marked";
+  EXPECT_NE(depthColour, kLightCyan);
   EXPECT_EQ(grid().Row(), 1);
   EXPECT_EQ(grid().Col(), kFlask);
   EXPECT_EQ(st().Holdcfg[5], "006");
@@ -87,18 +94,57 @@ TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
   prompter.asked.clear();
   prompter.answers = {Answer::Yes, Answer::Yes};  // save the form; overwrite
   Click("mnuSaveOnlyForm");
-  ASSERT_EQ(prompter.asked.size(), 2u);
+  ASSERT_EQ(prompter.asked.size(), 2u) << "the form only: no writer asks";
   EXPECT_EQ(prompter.asked[1].text, kLog + " exists!  Overwrite? Y/N");
   EXPECT_EQ(prompter.asked[1].title, "File Exists! Overwrite?");
-  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Updated");
-  EXPECT_EQ(Split(Lines(kLog)[26])[17], "Sample Logs Saved");
+  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Updated" + kWriterMarks);
+  EXPECT_EQ(Split(Lines(kLog)[26])[17], "Sample Logs Saved" + kWriterMarks);
 
-  // Ctrl+S is "&Save+Print Everything".
+  // Ctrl+S is "&Save+Print Everything": the save question, then the writers' own questions.
   prompter.asked.clear();
-  prompter.answers = {Answer::Yes, Answer::Yes};
+  prompter.answers = {Answer::Yes, Answer::Yes, Answer::No, Answer::No, Answer::No, Answer::No, Answer::No};
   Key("Ctrl+S");
-  ASSERT_EQ(prompter.asked.size(), 2u);
-  EXPECT_EQ(prompter.asked[0].text, kSaveQuestion);
+  const std::string exists = " exists! Do you want to overwrite? Y/N/Cancel (No will append)";
+  std::vector<std::string> want = {kSaveQuestion,
+                                   kLog + " exists!  Overwrite? Y/N",
+                                   "Q:\\CODES\\0701\\salt\\salt005" + exists,
+                                   "O:\\00502.box" + exists,
+                                   "No mrk found...",
+                                   "Q:\\CODES\\0701\\csv\\0701005.csv" + exists,
+                                   "Cast type is not set as Prodo! Should I change it? Y/N",
+                                   "Q:\\CODES\\0701\\Chl\\CHL005" + exists,
+                                   "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml..."};
+  EXPECT_EQ(prompter.Texts(), want);
+}
+
+TEST_F(SaveDriver, AFullSaveRunsEveryWriterInTurnWhateverOneOfThemDoes) {
+  FillStation();
+  // The salt file can be written nowhere; the station-cast summary only in the program folder.
+  files().FailWritesUnder("Q:\\CODES\\0701\\salt\\");
+  files().FailWritesUnder("C:\\VONT\\0701salt005");
+  files().FailWritesUnder("Q:\\CODES\\0701\\stacst\\");
+  // Save Data? Yes; salt: Cancel, Cancel; Prodo question: No; summary: Cancel.
+  prompter.answers = {Answer::Yes, Answer::Cancel, Answer::Cancel, Answer::No, Answer::Cancel};
+  Click("Command1(2)");
+  std::vector<std::string> want = {
+      kSaveQuestion,
+      "Unable to write to Q:\\CODES\\0701\\salt\\salt005. " + kWriterHint,
+      "Unable to write to C:\\VONT\\0701salt005. " + kWriterHint,
+      "C:\\VONT\\0701salt005 was not written.",
+      "No mrk found...",
+      "Cast type is not set as Prodo! Should I change it? Y/N",
+      "Unable to write to Q:\\CODES\\0701\\stacst\\stacst. " + kWriterHint,
+      "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml..."};
+  EXPECT_EQ(prompter.Texts(), want);
+  EXPECT_TRUE(prompter.answers.empty());
+  EXPECT_FALSE(files().FileExists("Q:\\CODES\\0701\\salt\\salt005"));
+  EXPECT_TRUE(files().FileExists("O:\\00502.box"));
+  EXPECT_TRUE(files().FileExists("Q:\\CODES\\0701\\csv\\0701005.csv"));
+  EXPECT_TRUE(files().FileExists("C:\\VONT\\0701stacst"));
+  EXPECT_TRUE(files().FileExists("Q:\\CODES\\0701\\Chl\\CHL005"));
+  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved+.Box+Chl File");
+  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_EQ(Status(), "All files saved/printed...");
 }
 
 TEST_F(SaveDriver, OverwriteAnswersKeepTheEarlierFile) {
