@@ -120,15 +120,14 @@ std::string NumText(double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", value);
   std::string s = buf;
-  if (s == "-0") s = "0";
-  // The runtime writes 0.5 as .5
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-  return s;
+  return s == "-0" ? "0" : s;
 }
 
 std::string Str(double value) {
+  // The runtime's Str writes 0.5 as " .5" and -0.25 as "-.25".
   std::string s = NumText(value);
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
   return value >= 0 ? " " + s : s;
 }
 

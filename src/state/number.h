@@ -11,9 +11,10 @@ double Val(std::string_view text);
 int CInt(double value);
 // Conversion to a 32-bit integer, the same rounding.
 long CLng(double value);
-// A number as the runtime turns it into text: shortest form, a blank before a non-negative number.
+// A number as the runtime's Str writes it for messages: a blank before a non-negative number,
+// no zero before the point (" 35", " .5", "-2").
 std::string Str(double value);
-// A number as text without the blank (for captions and cells).
+// A number as text for cells and captions, shortest form (35, 0.5, -2).
 std::string NumText(double value);
 // A number formatted with a pattern: "000", "00", "0.0", "##0.0", "#0.000", "00.000" ...
 // Rounding is to the nearest value, halves away from zero, on the number's decimal form.

@@ -55,6 +55,8 @@ TEST(Str, ABlankBeforeANonNegativeNumber) {
   EXPECT_EQ(Str(-0.25), "-.25");
   EXPECT_EQ(Str(12.5), " 12.5");
   EXPECT_EQ(NumText(35), "35");
+  EXPECT_EQ(NumText(0.5), "0.5");
+  EXPECT_EQ(NumText(-0.25), "-0.25");
 }
 
 TEST(Format, EveryPattern) {
