@@ -64,6 +64,8 @@ std::unique_ptr<Form> MakeConfigEditor() {
     int top = kTop + line * kLine;
     Control& label = f->Add(Label(Indexed("Label1", i), row.label));
     label.tooltip = row.labelTip;
+    label.bold = true;
+    label.align = TextAlign::Right;  // each caption ends at its box
     label.geometry = {120 + left, top + 30, 2160, 285};
     Control& box = f->Add(TextBox(Box(i), row.defaultText, row.boxTip));
     box.geometry = {2340 + left, top, i == 21 || i == 22 ? 2100 : 4200, 315};

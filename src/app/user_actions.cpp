@@ -52,11 +52,11 @@ void UserActions::Push(const std::string& form, const std::string& control) {
   m_p.Dispatch(Event{EventKind::Click, form, control});
 }
 
-void UserActions::Menu(const std::string& name) {
-  Form* f = m_p.forms().Get("frmSampForm");
+void UserActions::Menu(const std::string& name, const std::string& form) {
+  Form* f = m_p.forms().Get(form);
   MenuEntry* m = f ? f->FindMenu(name) : nullptr;
   if (m && !m->enabled) return;
-  m_p.Dispatch(Event{EventKind::Click, "frmSampForm", name});
+  m_p.Dispatch(Event{EventKind::Click, form, name});
 }
 
 void UserActions::SelectOption(const std::string& form, const std::string& control) {

@@ -23,7 +23,8 @@ class UserActions {
   // Picks a combo item; false when the item is not in the list.
   bool Pick(const std::string& form, const std::string& control, const std::string& item);
   void Push(const std::string& form, const std::string& control);
-  void Menu(const std::string& name);
+  // A menu entry of the main window (or of another window that has menus).
+  void Menu(const std::string& name, const std::string& form = "frmSampForm");
   void Key(const std::string& name) { m_p.PressKey(name); }
   void SelectOption(const std::string& form, const std::string& control);
   void SetCheck(const std::string& form, const std::string& control, bool on);

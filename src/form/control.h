@@ -11,6 +11,9 @@ struct Geometry {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// How a label's or a box's text stands in its control.
+enum class TextAlign { Left, Right, Center };
+
 // One control of a window model. Only the members that make sense for its kind are used.
 struct Control {
   std::string name;  // "Text1(0)", "Combo1(4)", "Command1(2)", "Label1(3)"
@@ -24,6 +27,8 @@ struct Control {
   bool multiLine = false;
   std::string tooltip;
   double fontSize = 8.25;
+  bool bold = false;
+  TextAlign align = TextAlign::Left;  // labels and text boxes
   int backColor = -1;   // -1: the window's own
   std::string group;    // option buttons of one frame choose among themselves
   Geometry geometry;

@@ -23,6 +23,7 @@ class Form {
   int backColor = 0xE0E0E0;
   bool modal = false;          // shown as a modal dialog on the desktop
   Geometry geometry;           // client size in twips
+  Geometry gridGeometry;       // where the grid stands (twips); empty: below the other controls
   std::vector<std::string> statusPanels;
   std::string focus;           // the control the program last gave the focus ("SampleLog": the grid)
 

@@ -25,6 +25,7 @@ std::unique_ptr<Form> MakeStationListWindow() {
   f->caption = "Vastrin Station List (Reference Only - Order May Change)";
   f->geometry = {0, 0, 7800, 7600};
   f->MakeGrid(2, 2);  // design state: the list fills it at load
+  f->gridGeometry = {120, 120, 7560, 6600};
   Control& exit = f->Add(Button("Command1", "Exit"));
   exit.geometry = {3300, 6900, 1200, 375};
   MenuEntry close;

@@ -193,7 +193,14 @@ QWidget* CreateControlWidget(const Control& c, const std::string& form, UiHost& 
     case ControlKind::Frame: w = new QGroupBox(parent); break;
   }
   w->setObjectName(QString::fromStdString(c.name));
-  w->setFont(ControlFont(c.fontSize));
+  QFont font = ControlFont(c.fontSize);
+  font.setBold(c.bold);
+  w->setFont(font);
+  Qt::Alignment align = c.align == TextAlign::Right    ? Qt::AlignRight
+                        : c.align == TextAlign::Center ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(align | Qt::AlignVCenter);
+  else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(align | Qt::AlignVCenter);
   RefreshControlWidget(w, c);
   return w;
 }

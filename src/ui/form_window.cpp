@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -43,10 +46,14 @@ void FormWindow::Build(const Form& model) {
     return w;
   };
 
+  if (!model.Menus().empty()) BuildMenus(model, root);
+  if (model.grid()) BuildGrid();
+  const bool gridPlaced = m_grid && model.gridGeometry.width > 0 && model.gridGeometry.height > 0;
+
   // Controls with a place of their own, frames underneath.
   std::vector<const Control*> placed, flowed;
   for (const Control& c : model.Controls()) (HasGeometry(c) ? placed : flowed).push_back(&c);
-  if (!placed.empty()) {
+  if (!placed.empty() || gridPlaced) {
     std::stable_partition(placed.begin(), placed.end(), [](const Control* c) { return c->kind == ControlKind::Frame; });
     auto* canvas = new QWidget(this);
     int right = 0, bottom = 0;
@@ -55,6 +62,14 @@ void FormWindow::Build(const Form& model) {
       QWidget* w = make(*c, canvas);
       w->setGeometry(TwipsToPixels(g.left, dpiX), TwipsToPixels(g.top, dpiY), TwipsToPixels(g.width, dpiX),
                      TwipsToPixels(g.height, dpiY));
+      right = std::max(right, TwipsToPixels(g.left + g.width, dpiX));
+      bottom = std::max(bottom, TwipsToPixels(g.top + g.height, dpiY));
+    }
+    if (gridPlaced) {
+      const Geometry& g = model.gridGeometry;
+      m_grid->setParent(canvas);
+      m_grid->setGeometry(TwipsToPixels(g.left, dpiX), TwipsToPixels(g.top, dpiY), TwipsToPixels(g.width, dpiX),
+                          TwipsToPixels(g.height, dpiY));
       right = std::max(right, TwipsToPixels(g.left + g.width, dpiX));
       bottom = std::max(bottom, TwipsToPixels(g.top + g.height, dpiY));
     }
@@ -106,32 +121,71 @@ void FormWindow::Build(const Form& model) {
   flow->setColumnStretch(1, 1);
   if (row > 0) root->addLayout(flow);
 
-  if (model.grid()) {
-    std::string name = m_name;
-    auto* gm = new GridTableModel(
-        [this, name]() -> const Grid* {
-          const Form* f = m_host.program().forms().Get(name);
-          return f ? f->grid() : nullptr;
-        },
-        this);
-    GridView::Callbacks cb;
-    cb.key = [this, name](int k) { m_host.Act([k, name](UserActions& a) { a.GridKey(k, name); }); };
-    cb.click = [this, name](int r, int c) { m_host.Act([r, c, name](UserActions& a) { a.GridClick(r, c, name); }); };
-    cb.dblClick = [this, name](int r, int c) {
-      m_host.Act([r, c, name](UserActions& a) { a.GridDblClick(r, c, name); });
-    };
-    cb.select = [this, name](int r, int c) { m_host.Act([r, c, name](UserActions& a) { a.GridSelect(r, c, name); }); };
-    m_grid = new GridView(gm, std::move(cb), this);
-    m_grid->setObjectName(QStringLiteral("grid"));
+  if (m_grid && !gridPlaced) {
     int w = 2 * m_grid->frameWidth() + 24;
-    for (int c = 0; c < gm->columnCount(); ++c) w += m_grid->columnWidth(c);
+    for (int c = 0; c < m_grid->model()->columnCount(); ++c) w += m_grid->columnWidth(c);
     m_grid->setMinimumWidth(std::min(w, 1100));
-    m_grid->setMinimumHeight(std::min(2 * m_grid->frameWidth() + gm->rowCount() * m_grid->rowHeight(0) + 4, 480));
+    m_grid->setMinimumHeight(
+        std::min(2 * m_grid->frameWidth() + m_grid->model()->rowCount() * m_grid->rowHeight(0) + 4, 480));
     root->addWidget(m_grid, 1);
   }
   if (buttons->count() > 1) root->addLayout(buttons);
   else delete buttons;
   root->addStretch(0);
+}
+
+void FormWindow::BuildGrid() {
+  std::string name = m_name;
+  auto* gm = new GridTableModel(
+      [this, name]() -> const Grid* {
+        const Form* f = m_host.program().forms().Get(name);
+        return f ? f->grid() : nullptr;
+      },
+      this);
+  GridView::Callbacks cb;
+  cb.key = [this, name](int k) { m_host.Act([k, name](UserActions& a) { a.GridKey(k, name); }); };
+  cb.click = [this, name](int r, int c) { m_host.Act([r, c, name](UserActions& a) { a.GridClick(r, c, name); }); };
+  cb.dblClick = [this, name](int r, int c) {
+    m_host.Act([r, c, name](UserActions& a) { a.GridDblClick(r, c, name); });
+  };
+  cb.select = [this, name](int r, int c) { m_host.Act([r, c, name](UserActions& a) { a.GridSelect(r, c, name); }); };
+  m_grid = new GridView(gm, std::move(cb), this);
+  m_grid->setObjectName(QStringLiteral("grid"));
+}
+
+void FormWindow::BuildMenus(const Form& model, QVBoxLayout* root) {
+  auto* bar = new QMenuBar(this);
+  std::string form = m_name;
+  std::function<void(QMenu*, const std::string&)> add = [&](QMenu* menu, const std::string& parent) {
+    for (const MenuEntry& m : model.Menus()) {
+      if (m.parent != parent) continue;
+      std::string name = m.name;
+      bool hasChildren = false;
+      for (const MenuEntry& k : model.Menus()) hasChildren = hasChildren || k.parent == name;
+      QString text = ToQt(m.caption);
+      QAction* a = nullptr;
+      if (hasChildren) {
+        QMenu* sub = menu ? menu->addMenu(text) : bar->addMenu(text);
+        connect(sub, &QMenu::aboutToShow, this,
+                [this, name, form] { m_host.Act([name, form](UserActions& u) { u.Menu(name, form); }); });
+        add(sub, name);
+        a = sub->menuAction();
+      } else {
+        a = menu ? menu->addAction(text) : bar->addAction(text);
+        connect(a, &QAction::triggered, this,
+                [this, name, form] { m_host.Act([name, form](UserActions& u) { u.Menu(name, form); }); });
+      }
+      a->setObjectName(QString::fromStdString(name));
+      m_actions[name] = a;
+    }
+  };
+  add(nullptr, "");
+  root->setMenuBar(bar);
+}
+
+QAction* FormWindow::menuAction(const std::string& name) const {
+  auto it = m_actions.find(name);
+  return it == m_actions.end() ? nullptr : it->second;
 }
 
 QWidget* FormWindow::control(const std::string& name) const {
@@ -146,6 +200,16 @@ void FormWindow::Refresh() {
   if (windowTitle() != title) setWindowTitle(title);
   for (const Control& c : f->Controls())
     if (QWidget* w = control(c.name)) RefreshControlWidget(w, c);
+  for (const MenuEntry& m : f->Menus()) {
+    QAction* a = menuAction(m.name);
+    if (!a) continue;
+    QString t = ToQt(m.caption);
+    if (a->text() != t) a->setText(t);
+    if (a->isCheckable() != m.checked) a->setCheckable(m.checked);
+    if (a->isChecked() != m.checked) a->setChecked(m.checked);
+    if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
+    if (a->isVisible() != m.visible) a->setVisible(m.visible);
+  }
   if (m_grid) m_grid->Sync();
 }
 

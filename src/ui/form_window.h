@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+class QAction;
+class QVBoxLayout;
+
 #include "form/form.h"
 #include "ui/grid_view.h"
 #include "ui/ui_host.h"
@@ -23,16 +26,20 @@ class FormWindow final : public QWidget {
   void Refresh();
   QWidget* control(const std::string& name) const;
   GridView* gridView() const { return m_grid; }
+  QAction* menuAction(const std::string& name) const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void Build(const Form& model);
+  void BuildGrid();
+  void BuildMenus(const Form& model, QVBoxLayout* root);
 
   UiHost& m_host;
   std::string m_name;
   std::map<std::string, QWidget*> m_controls;
+  std::map<std::string, QAction*> m_actions;
   GridView* m_grid = nullptr;
 };
 

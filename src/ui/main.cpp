@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "app/program.h"
-#include "platform/clock.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
+#include "ui/event_loop_clock.h"
 #include "ui/qt_desktop_services.h"
 #include "ui/qt_prompter.h"
 #include "ui/window_manager.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 
   vont::QtPrompter prompter;
   vont::QtDesktopServices desktop;
-  vont::Clock clock;
+  vont::EventLoopClock clock;  // pauses keep the windows responsive
   vont::Program program(vont::FileSystem(vont::DriveMap::FromEnvironment()), prompter, desktop, clock);
   prompter.UseFiles(program.files());
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProgressDialog>
+#include <algorithm>
 #include <QWidget>
 
 namespace vont {
@@ -32,6 +34,9 @@ WindowManager::WindowManager(Program& program) : m_p(program), m_actions(program
     if (alive.lock()) Visibility(f, visible);
   });
   for (const Form* f : m_p.forms().Loaded()) Loaded(f->Name(), true);
+  m_p.procs().RegenerationProgress = [this, alive](int n, int found) {
+    return alive.lock() ? RegenerationProgress(n, found) : true;
+  };
   m_onEnded = [] { QCoreApplication::quit(); };
   qApp->installEventFilter(this);
 }
@@ -40,6 +45,8 @@ WindowManager::~WindowManager() {
   *m_alive = false;
   m_alive.reset();
   qApp->removeEventFilter(this);
+  m_p.procs().RegenerationProgress = nullptr;
+  delete m_progress.data();
   for (auto& [name, w] : m_windows) delete w.data();
   m_windows.clear();
 }
@@ -47,6 +54,7 @@ WindowManager::~WindowManager() {
 void WindowManager::Start() {
   m_p.Start();
   RefreshAll();
+  ApplyFocus();
   if (m_p.Ended() && !m_endHandled) {
     m_endHandled = true;
     if (m_onEnded) m_onEnded();
@@ -56,7 +64,14 @@ void WindowManager::Start() {
 void WindowManager::Act(const std::function<void(UserActions&)>& action) {
   if (m_refreshing || m_p.Ended()) return;
   action(m_actions);
+  if (m_progress) {
+    // The run it showed is over.
+    m_progress->hide();
+    m_progress->deleteLater();
+    m_progress = nullptr;
+  }
   RefreshAll();
+  ApplyFocus();
   if (m_p.Ended() && !m_endHandled) {
     m_endHandled = true;
     if (m_main) m_main->hide();
@@ -140,6 +155,44 @@ void WindowManager::Visibility(const Form& form, bool visible) {
   w->show();
   w->raise();
   w->activateWindow();
+}
+
+bool WindowManager::RegenerationProgress(int n, int found) {
+  if (m_progress && m_progress->wasCanceled()) return false;
+  if (!m_progress) {
+    m_progress = new QProgressDialog(m_main.get());
+    m_progress->setWindowTitle(QStringLiteral("Regen All sta.csvs"));
+    m_progress->setCancelButtonText(QStringLiteral("Stop after this station"));
+    m_progress->setWindowModality(Qt::ApplicationModal);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setMinimumDuration(0);
+  }
+  m_progress->setMaximum(std::max(found, 1));
+  m_progress->setValue(std::max(n - 1, 0));
+  m_progress->setLabelText(QStringLiteral("Station %1 of %2").arg(n).arg(found));
+  m_progress->show();
+  RefreshAll();  // the station being loaded shows in the windows while it waits
+  QCoreApplication::processEvents();
+  return !m_progress->wasCanceled();
+}
+
+// The control the program last gave the focus takes it on screen, once.
+void WindowManager::ApplyFocus() {
+  std::vector<std::string> names;
+  for (const Form* f : m_p.forms().Loaded()) names.push_back(f->Name());
+  for (const std::string& name : names) {
+    Form* f = m_p.forms().Get(name);
+    if (!f || f->focus.empty() || !f->visible()) continue;
+    QWidget* w = nullptr;
+    if (f->Name() == MainWindow::kName) {
+      if (m_main) w = f->focus == "SampleLog" ? m_main->gridView() : m_main->control(f->focus);
+    } else if (FormWindow* fw = window(f->Name())) {
+      w = f->focus == "SampleLog" && fw->gridView() ? fw->gridView() : fw->control(f->focus);
+    }
+    f->focus.clear();
+    if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 bool WindowManager::IsWindowKey(const std::string& name, int qtKey) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,9 @@ class WindowManager final : public QObject, public UiHost {
   QWidget* ClientArea(const std::string& name) const;
   // What happens once the program has ended (File, Exit): by default the application quits.
   void SetOnEnded(std::function<void()> f) { m_onEnded = std::move(f); }
+  // The progress of a long run over every station ("Station n of found"), open while the run
+  // lasts; its button stops the run after the current station.
+  QProgressDialog* progressDialog() const { return m_progress.data(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* ev) override;
@@ -53,11 +57,14 @@ class WindowManager final : public QObject, public UiHost {
   void Loaded(const std::string& name, bool loaded);
   void Visibility(const Form& form, bool visible);
   bool IsWindowKey(const std::string& name, int qtKey) const;
+  bool RegenerationProgress(int n, int found);
+  void ApplyFocus();
 
   Program& m_p;
   UserActions m_actions;
   std::unique_ptr<MainWindow> m_main;
   std::map<std::string, QPointer<FormWindow>> m_windows;
+  QPointer<QProgressDialog> m_progress;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   std::function<void()> m_onEnded;
   bool m_refreshing = false;

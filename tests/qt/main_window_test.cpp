@@ -26,6 +26,12 @@ struct Seen {
   int key, row, col;
 };
 
+// A double-click as a desktop delivers it: press, release, then the double-click and its release.
+void DoubleClick(QWidget* w, QPoint at) {
+  QTest::mouseClick(w, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -232,9 +238,12 @@ TEST_F(MainWindowTest, ClosingTheWindowAsksTheExitQuestionAndOnlyYesEnds) {
   EXPECT_EQ(d->prompter.asked[0].text, "Quit? Y/N");
   EXPECT_TRUE(main->isVisible());
   EXPECT_FALSE(d->ended);
-  d->prompter.answers = {Answer::Yes};
+  // Yes, then No to saving the station on screen: the program ends without writing.
+  d->prompter.answers = {Answer::Yes, Answer::No};
   QTest::keyClick(main->gridView(), Qt::Key_X, Qt::ControlModifier);  // File, Exit by its shortcut
-  EXPECT_EQ(d->prompter.asked.size(), 2u);
+  ASSERT_EQ(d->prompter.asked.size(), 3u);
+  EXPECT_EQ(d->prompter.asked[1].text, "Quit? Y/N");
+  EXPECT_EQ(d->prompter.asked[2].title, "Save Data?");
   EXPECT_TRUE(d->program.Ended());
   EXPECT_TRUE(d->ended);
   EXPECT_FALSE(main->isVisible());
@@ -259,22 +268,37 @@ TEST_F(MainWindowTest, TheWindowRendersToAnImageAndPrintsOnOnePdfPage) {
 }
 
 TEST_F(MainWindowTest, TheDesktopAndTheHeadlessRunnerGiveTheSameGrid) {
-  // The same clicks and keys through the desktop window and through UserActions.
+  // One editing sequence at the rosette through the desktop window and through UserActions:
+  // an O2 draw temperature keyed in, a productivity set picked up and put down, and a
+  // double-click on a Sample cell, which opens the bottle scheme window.
   DesktopProgram other;
   other.program.Start();
   UserActions headless(other.program);
   GridView* grid = main->gridView();
+  ASSERT_EQ(model().grid()->Text(4, 2), "250.0");  // a station is on screen
+  grid->setFocus();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(4, 6));
-  QTest::keyClicks(grid, QStringLiteral("123"));
+  QTest::keyClicks(grid, QStringLiteral("12.3"));
   QTest::keyClick(grid, Qt::Key_Return);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(6, 11));
+  DoubleClick(grid->viewport(), CellCentre(8, 11));
+  EXPECT_EQ(d->program.state().PickedText, "08ABC");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(10, 11));
+  DoubleClick(grid->viewport(), CellCentre(5, 1));
+
   headless.GridClick(4, 6);
-  headless.GridType("123");
+  headless.GridType("12.3");
   headless.GridKey(13);
-  headless.GridClick(6, 11);
-  headless.GridDblClick(6, 11);
+  headless.GridClick(8, 11);
+  headless.GridDblClick(8, 11);
+  headless.GridClick(10, 11);
+  headless.GridClick(5, 1);
+  headless.GridDblClick(5, 1);
+
   const Grid& a = *model().grid();
   const Grid& b = *other.program.forms().Get("frmSampForm")->grid();
+  EXPECT_EQ(a.Text(4, 6), "12.3");
+  EXPECT_EQ(a.Text(8, 11), "");
+  EXPECT_EQ(a.Text(10, 11), "08ABC");
   for (int r = 0; r < a.Rows(); ++r)
     for (int c = 0; c < a.Cols(); ++c) {
       EXPECT_EQ(a.Text(r, c), b.Text(r, c)) << r << "," << c;
@@ -282,7 +306,17 @@ TEST_F(MainWindowTest, TheDesktopAndTheHeadlessRunnerGiveTheSameGrid) {
     }
   EXPECT_EQ(a.Row(), b.Row());
   EXPECT_EQ(a.Col(), b.Col());
+  EXPECT_EQ(d->program.state().PickedText, other.program.state().PickedText);
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(a.Row(), a.Col()));
+
+  const Form* opt = other.program.forms().Get("frmBottleOpt");
+  ASSERT_NE(opt, nullptr);
+  EXPECT_TRUE(opt->visible());
+  FormWindow* w = d->windows.window("frmBottleOpt");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_NE(w->windowModality(), Qt::ApplicationModal);  // the log stays in reach beside it
+  EXPECT_EQ(w->windowTitle(), ToQt(opt->caption));
 }
 
 }  // namespace

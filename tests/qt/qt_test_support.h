@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "platform/clock.h"
 #include "platform/desktop_services.h"
+#include "ui/event_loop_clock.h"
 #include "ui/qt_prompter.h"
 #include "ui/window_manager.h"
 
@@ -92,7 +93,7 @@ struct DesktopProgram {
   FixtureCopy cruise;
   RecordingPrompter prompter;
   NullDesktop desktop;
-  Clock clock;
+  EventLoopClock clock{10};  // the desktop's clock; a second of a pause lasts 10 ms
   Program program;
   WindowManager windows;
   bool ended = false;

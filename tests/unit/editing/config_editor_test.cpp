@@ -38,6 +38,11 @@ TEST(ConfigEditor, OpensWithTheFileValuesAndSavesThemWithoutBlankLines) {
   EXPECT_EQ(w["Text1(23)"].text, "StationList113.csv");
   EXPECT_EQ(w["Label1(21)"].caption, "Last Chl Vial Filled: ");
   EXPECT_EQ(w["Label1(21)"].geometry.top, w["Label1(22)"].geometry.top) << "values 21 and 22 share a row";
+  for (int i = 1; i <= 23; ++i) {
+    const Control& label = w["Label1(" + std::to_string(i) + ")"];
+    EXPECT_TRUE(label.bold) << label.name;
+    EXPECT_EQ(label.align, TextAlign::Right) << label.name;
+  }
   EXPECT_EQ(w["Text1(5)"].tooltip, "Next Station to load; VONT willl load 'minus one'");
   EXPECT_EQ(h.S().Holdcfg[2], "0701");
   h.prompter.QueueAnswer(Answer::No);
