@@ -50,6 +50,7 @@ bool QtDesktopServices::PrintWindow(const std::string& windowName, Orientation o
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return false;
   QPrinter printer(info, QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("VONT Sample Log"));
   return PrintImageOnePage(printer, RenderWindowImage(w), orientation);
 }
 
