@@ -55,7 +55,7 @@ WorksheetResult LibreOfficeCalc::Fill(const WorksheetJob& job) {
   // A missing master is known before the office is started.
   if (!std::filesystem::is_regular_file(job.masterHostPath, ec)) {
     r.appPresent = true;
-    r.error = "the master workbook " + job.masterHostPath + " does not exist";
+    r.error = "the file does not exist";
     return r;
   }
   nlohmann::json cells = nlohmann::json::object();
