@@ -4,7 +4,10 @@
 Reads one JSON object on standard input:
   {"master": host path of the master workbook, "output": host path to store (.xls),
    "cells": {"C3": "text", ...}, "header": centre header, "footer": centre footer,
-   "print": true to print the sheet on the default printer}
+   "print": true to print the sheet on the default printer,
+   "print_file": optional; the print is rendered into this PDF file instead of being sent to
+   the printer}
+An empty output means the worksheet cannot be stored (its folder cannot be written).
 Writes one JSON object on standard output:
   {"opened": bool, "printed": bool, "stored": bool, "error": "first failure, or empty"}
 Every cell is written as text, exactly as given. The office runs with a profile of its own in a
@@ -125,11 +128,23 @@ def fill(job):
         footer = style.RightPageFooterContent
         footer.CenterText.setString(job.get("footer", ""))
         style.RightPageFooterContent = footer
-        if job.get("print", True):
+        if job.get("print", True) and job.get("print_file"):
+            try:
+                doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(job["print_file"])),
+                               (prop("FilterName", "calc_pdf_Export"),))
+                out["printed"] = os.path.isfile(job["print_file"])
+            except Exception as e:
+                out["error"] = out["error"] or "the sheet could not be rendered for printing: " + str(e)
+            if not out["printed"]:
+                out["error"] = out["error"] or "the sheet could not be rendered for printing"
+        elif job.get("print", True):
             printed, why = print_sheet(doc, profile)
             out["printed"] = printed
             if not printed:
                 out["error"] = out["error"] or why
+        if not job.get("output"):
+            out["error"] = out["error"] or "the worksheet folder cannot be written"
+            return out
         try:
             os.makedirs(os.path.dirname(os.path.abspath(job["output"])), exist_ok=True)
             doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(job["output"])),

@@ -7,7 +7,9 @@
 #include "app/main_window_model.h"
 #include "app/navigation.h"
 #include "app/startup.h"
+#include "outputs/chl_worksheet.h"
 #include "outputs/output_menus.h"
+#include "outputs/print_sample_log.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
 #include "reference/station_list.h"
@@ -22,7 +24,7 @@
 namespace vont {
 
 Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop, Clock& clock)
-    : m_files(std::move(files)), m_cx{m_state, m_forms, m_files, prompter, clock, desktop, m_procs} {
+    : m_files(std::move(files)), m_cx{m_state, m_forms, m_files, prompter, clock, desktop, m_procs, m_worksheets} {
   DefineMainWindows(m_forms);
   DefineInitialsWindow(m_forms);
   DefinePartnerWindow(m_forms);
@@ -47,6 +49,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterSaveHandlers(m_handlers);
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
+  RegisterPrintHandlers(m_handlers);
 
   m_procs.SaveAll = SaveAll;
   m_procs.OpenStationLog = OpenStationLog;
@@ -56,6 +59,15 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
     Restart();
     m_state.StudyEdited = studyEdited;
   };
+}
+
+std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<void(const FinishedWorksheet&)>& seen) {
+  std::vector<FinishedWorksheet> done = m_worksheets.TakeFinished();
+  for (const FinishedWorksheet& f : done) {
+    if (seen) seen(f);
+    ReportChlWorksheet(m_cx, f);
+  }
+  return done;
 }
 
 void Program::Start() { RunStartup(m_cx); }

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "form/context.h"
 #include "form/events.h"
@@ -35,12 +37,21 @@ class Program {
   HandlerTable& handlers() { return m_handlers; }
   Procedures& procs() { return m_procs; }
 
+  // The spreadsheet application that fills the chl worksheet; none until a front-end plugs
+  // the installed one in.
+  void UseSpreadsheet(std::shared_ptr<SpreadsheetApp> app) { m_worksheets.UseApp(std::move(app)); }
+  WorksheetQueue& worksheets() { return m_worksheets; }
+  // Takes the worksheet fills finished in the background and reports each to the user (status
+  // bar, one message on a failure); 'seen' learns of each first. Called on the UI thread.
+  std::vector<FinishedWorksheet> CollectWorksheets(const std::function<void(const FinishedWorksheet&)>& seen = {});
+
  private:
   ProgramState m_state;
   Forms m_forms;
   FileSystem m_files;
   Procedures m_procs;
   HandlerTable m_handlers;
+  WorksheetQueue m_worksheets{std::make_shared<MissingSpreadsheet>()};
   Context m_cx;
   bool m_ended = false;
 };

@@ -8,7 +8,7 @@
 #include "platform/desktop_services.h"
 #include "platform/file_system.h"
 #include "platform/prompter.h"
-#include "platform/spreadsheet.h"
+#include "platform/worksheet_app.h"
 #include "state/program_state.h"
 
 namespace vont {
@@ -22,10 +22,6 @@ struct Procedures {
   std::function<void()> RestartMainWindow;  // unloads every window and runs the start-up again
   // Loads the saved sample log of OrderOccStr into the windows (station regeneration).
   std::function<void(Context&)> OpenStationLog;
-  // The chl worksheet step run after the chl base file (fills, prints and stores the
-  // worksheet, moves Holdcfg(21) on); unset, it is skipped. It drives chlWorksheet.
-  std::function<void(Context&)> FillChlWorksheet;
-  std::shared_ptr<ChlWorksheet> chlWorksheet = std::make_shared<NoChlWorksheet>();
   // Progress of the regeneration of every station's files: called before station n of the
   // 'found' stations with a saved log; false stops the regeneration there. Unset, it goes on.
   std::function<bool(int n, int found)> RegenerationProgress;
@@ -40,6 +36,7 @@ struct Context {
   Clock& clock;
   DesktopServices& desktop;
   Procedures& procs;
+  WorksheetQueue& worksheets;  // the chl worksheet fills running in the background
 
   // The main window and its grid, loaded on the way when needed.
   Form& main() { return forms.Ensure("frmSampForm"); }

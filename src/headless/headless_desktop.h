@@ -14,8 +14,7 @@ class HeadlessDesktop : public DesktopServices {
   explicit HeadlessDesktop(Report report) : m_report(std::move(report)) {}
 
   void SetPrinterWorks(bool ok) { m_printerOk = ok; }
-  void SetSpreadsheetPresent(bool present) { m_spreadsheet = present; }
-  bool SpreadsheetPresent() const { return m_spreadsheet; }
+  bool PrinterWorks() const { return m_printerOk; }
 
   bool PrintWindow(const std::string& windowName, Orientation orientation) override;
   bool OpenHelpPage(const std::string& hostPath) override;
@@ -24,7 +23,6 @@ class HeadlessDesktop : public DesktopServices {
  private:
   Report m_report;
   bool m_printerOk = true;
-  bool m_spreadsheet = true;
 };
 
 }  // namespace vont

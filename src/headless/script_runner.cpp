@@ -9,6 +9,7 @@
 
 #include "app/dump.h"
 #include "app/program.h"
+#include "app/spreadsheet_setup.h"
 #include "app/user_actions.h"
 #include "headless/headless_desktop.h"
 #include "headless/script.h"
@@ -40,12 +41,20 @@ class Runner {
     m_program.forms().OnVisibility([this](const Form& f, bool visible) {
       Emit(nlohmann::json{{"event", "window"}, {"name", f.Name()}, {"visible", visible}}.dump());
     });
+    UseSpreadsheet(true);
   }
 
   void Run(const std::vector<std::string>& w);
+  // Background work ends before the next command: the worksheet fills, each reported.
+  void FinishBackgroundWork();
 
  private:
   void Emit(const std::string& line) { m_out << line << '\n' << std::flush; }
+  // The installed spreadsheet application, its prints going to the script's printer; or none.
+  void UseSpreadsheet(bool real) {
+    if (real) m_program.UseSpreadsheet(InstalledSpreadsheet([this] { return m_desktop.PrinterWorks(); }));
+    else m_program.UseSpreadsheet(std::make_shared<MissingSpreadsheet>());
+  }
   void Need(const std::vector<std::string>& w, std::size_t n) {
     if (w.size() != n) throw ScriptError("'" + w[0] + "' takes " + std::to_string(n - 1) + " argument(s)");
   }
@@ -130,7 +139,7 @@ void Runner::Run(const std::vector<std::string>& w) {
   } else if (cmd == "spreadsheet") {
     Need(w, 2);
     if (w[1] != "real" && w[1] != "missing") throw ScriptError("spreadsheet real|missing");
-    m_desktop.SetSpreadsheetPresent(w[1] == "real");
+    UseSpreadsheet(w[1] == "real");
   } else if (cmd == "start") {
     Need(w, 1);
     m_program.Start();
@@ -218,6 +227,18 @@ void Runner::Run(const std::vector<std::string>& w) {
   }
 }
 
+void Runner::FinishBackgroundWork() {
+  m_program.worksheets().Drain();
+  m_program.CollectWorksheets([this](const FinishedWorksheet& f) {
+    nlohmann::ordered_json cells = nlohmann::ordered_json::object();
+    for (const auto& [cell, text] : f.job.cells) cells[cell] = Cp1252ToUtf8(text);
+    nlohmann::ordered_json e{{"event", "worksheet"}, {"path", Cp1252ToUtf8(f.job.programPath)}, {"cells", cells},
+                             {"header", Cp1252ToUtf8(f.job.header)}, {"footer", Cp1252ToUtf8(f.job.footer)},
+                             {"printed", f.result.printed}, {"stored", f.result.stored}};
+    Emit(e.dump());
+  });
+}
+
 }  // namespace
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
@@ -233,6 +254,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
       auto words = SplitScriptLine(line);
       if (!words) throw ScriptError("unclosed quote");
       runner.Run(*words);
+      runner.FinishBackgroundWork();
     } catch (const ScriptError& e) {
       err << "line " << number << ": " << e.what() << '\n';
       return 2;

@@ -1,6 +1,7 @@
 #include "outputs/chl_file.h"
 
 #include "outputs/bottle_values.h"
+#include "outputs/chl_worksheet.h"
 #include "outputs/output_file.h"
 #include "outputs/save_driver.h"
 #include "outputs/station_writers.h"
@@ -111,7 +112,7 @@ void WriteChlFile(Context& cx) {
   if (!file.Write({}, lines)) return;
   MarkSaved(cx, "+Chl File");
 
-  if (cx.procs.FillChlWorksheet) cx.procs.FillChlWorksheet(cx);
+  FillChlWorksheet(cx);
   SaveConfigFile(cx);
 }
 

@@ -5,12 +5,14 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "app/spreadsheet_setup.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "ui/event_loop_clock.h"
 #include "ui/qt_desktop_services.h"
 #include "ui/qt_prompter.h"
 #include "ui/window_manager.h"
+#include "ui/worksheet_watch.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
   vont::EventLoopClock clock;  // pauses keep the windows responsive
   vont::Program program(vont::FileSystem(vont::DriveMap::FromEnvironment()), prompter, desktop, clock);
   prompter.UseFiles(program.files());
+  program.UseSpreadsheet(vont::InstalledSpreadsheet());
 
   // VONT_QUIT_AFTER_MS=N: an unattended run (the start-up check) that ends by itself after
   // N milliseconds; every message box is answered at once and logged to standard error.
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
 
   vont::WindowManager windows(program);
   desktop.SetWindowLookup([&windows](const std::string& name) { return windows.ClientArea(name); });
+  vont::WorksheetWatch worksheetWatch(windows);
   windows.Start();
   if (program.Ended()) return 0;
   return app.exec();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,6 +22,11 @@ QImage RenderWindowImage(QWidget* clientArea) {
 bool PrintImageOnePage(QPrinter& printer, const QImage& image, Orientation orientation) {
   if (image.isNull()) return false;
   printer.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  return PaintImageOnePage(printer, image);
+}
+
+bool PaintImageOnePage(QPrinter& printer, const QImage& image) {
+  if (image.isNull()) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   QRect page = painter.viewport();
@@ -44,7 +50,23 @@ bool QtDesktopServices::PrintWindow(const std::string& windowName, Orientation o
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return false;
   QPrinter printer(info, QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("VONT Sample Log"));
   return PrintImageOnePage(printer, RenderWindowImage(w), orientation);
+}
+
+void QtDesktopServices::PreviewWindowPrint(const std::string& windowName) {
+  QWidget* w = m_lookup ? m_lookup(windowName) : nullptr;
+  if (!w) return;
+  QImage image = RenderWindowImage(w);
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  QPrinter printer(QPrinter::HighResolution);
+  if (!info.isNull()) printer.setPrinterName(info.printerName());
+  printer.setPageOrientation(QPageLayout::Portrait);
+  QPrintPreviewDialog preview(&printer, w->window());
+  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&image](QPrinter* p) { PaintImageOnePage(*p, image); });
+  preview.exec();
 }
 
 bool QtDesktopServices::OpenHelpPage(const std::string& hostPath) {

@@ -120,7 +120,7 @@ TEST_F(Failures, RetryAfterTheNetworkIsBackWritesTheCruiseFile) {
     FileSystem& m_files;
     int& m_asked;
   } healer(prompter, program->files(), asked);
-  Context c{st(), program->forms(), program->files(), healer, clock, desktop, program->procs()};
+  Context c{st(), program->forms(), program->files(), healer, clock, desktop, program->procs(), program->worksheets()};
   WriteSaltFile(c);
   ASSERT_EQ(prompter.boxes.size(), 2u);
   EXPECT_EQ(prompter.boxes[0].text, std::string("Unable to write to ") + kSalt +
@@ -263,13 +263,12 @@ TEST_F(Failures, MenuEntriesRunTheirWriter) {
                {"mnuCSV", "Q:\\CODES\\0701\\csv\\0701005.csv"},
                {"mnuSaveChl", "Q:\\CODES\\0701\\Chl\\CHL005"},
                {"mnustacst", "Q:\\CODES\\0701\\stacst\\stacst"}};
-  int worksheets = 0;
-  cx().procs.FillChlWorksheet = [&](Context&) { ++worksheets; };
   for (const auto& c : cases) {
     program->Dispatch(Event{EventKind::Click, "frmSampForm", c.menu});
     EXPECT_TRUE(program->files().FileExists(c.file)) << c.menu;
   }
-  EXPECT_EQ(worksheets, 1);
+  program->worksheets().Drain();
+  EXPECT_EQ(program->worksheets().TakeFinished().size(), 1u);  // the chl file's worksheet only
   EXPECT_TRUE(prompter.boxes.empty());
 }
 

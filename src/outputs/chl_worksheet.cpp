@@ -1,0 +1,150 @@
+#include "outputs/chl_worksheet.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "outputs/chl_file.h"
+#include "outputs/output_file.h"
+#include "state/date_time.h"
+#include "state/number.h"
+#include "state/text.h"
+
+namespace vont {
+namespace {
+
+constexpr const char* kFooter = "VONTv1110.exe";
+constexpr const char* kTitle = "Chl Worksheet";
+constexpr int kLeadMinutes = 15;  // the samples are processed a quarter of an hour later
+
+// The file beside the worksheet that keeps its values when the worksheet could not be made.
+std::string ValuesPath(const std::string& formPath) {
+  std::size_t dot = formPath.rfind('.');
+  return (dot == std::string::npos ? formPath : formPath.substr(0, dot)) + ".csv";
+}
+
+std::string FileName(const std::string& path) {
+  std::size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> ValuesLines(const WorksheetJob& job) {
+  std::vector<std::string> lines{"Cell,Value"};
+  for (const auto& [cell, text] : job.cells) lines.push_back(cell + "," + ReplaceAll(text, ",", ";"));
+  lines.push_back("Header," + ReplaceAll(job.header, ",", ";"));
+  lines.push_back("Footer," + ReplaceAll(job.footer, ",", ";"));
+  return lines;
+}
+
+// The vial numbers of the sheet (column C from row 9), first and last; empty without samples.
+std::string VialRange(const WorksheetJob& job) {
+  std::string first, last;
+  for (const auto& [cell, text] : job.cells) {
+    if (cell.size() < 2 || cell[0] != 'C' || Val(cell.substr(1)) < 9) continue;
+    if (first.empty()) first = Trim(text);
+    last = Trim(text);
+  }
+  if (first.empty()) return {};
+  return first == last ? "vial " + first : "vials " + first + " to " + last;
+}
+
+}  // namespace
+
+std::string ChlFormPath(const ProgramState& st) {
+  return st.DataPath + "Chl\\" + st.CruiseYYMM + "ChlForm" + st.OrderOccStr + ".xls";
+}
+
+void FillChlWorksheet(Context& cx) {
+  ProgramState& st = cx.state;
+  Grid& g = cx.grid();
+  WorksheetJob job;
+  auto set = [&job](const std::string& cell, std::string text) { job.cells.emplace_back(cell, std::move(text)); };
+
+  set("C3", BoxText(cx, "Text1(1)"));
+  set("C4", BoxText(cx, "Combo1(0)") + " " + BoxText(cx, "Combo1(1)"));
+  set("C5", BoxText(cx, "Combo1(2)"));
+  set("F3", Left(g.Text(25, 6), 3));
+  DateTime later = NowLocal(cx).AddSeconds(kLeadMinutes * 60);
+  set("G3", FormatDate(later, "MM/DD/YYYY"));
+  set("H3", ShortTime(later));
+  set("J3", BoxText(cx, "Text1(0)"));
+  set("J5", st.Holdcfg[22]);
+
+  bool loaded = false;
+  LoadChlVolumes(cx, st.ChlVolumes, loaded);
+
+  // The first vial follows the last one recorded; a station written again takes back its own.
+  double first = Val(st.Holdcfg[21]);
+  if (st.ChlFileReplaced) first -= st.ChlCount;
+  long long vial = std::clamp<long long>(CLng(first), 0, INT_MAX - 25);
+  int k = 0;
+  for (int r = 1; r <= 24; ++r) {
+    const std::string& chl = g.Text(r, 9);
+    if (chl.empty()) continue;
+    ++vial;
+    std::string row = std::to_string(9 + k);
+    std::string& volume = st.ChlVolumes[static_cast<std::size_t>(r)];
+    if (Val(volume) == 0) volume = "138";
+    set("B" + row, chl);
+    set("C" + row, Str(static_cast<double>(vial)));
+    set("D" + row, volume);
+    set("E" + row, "8");
+    ++k;
+  }
+  st.ChlCount = static_cast<int>(vial);
+  st.Holdcfg[21] = Str(static_cast<double>(vial));
+
+  std::string path = ChlFormPath(st);
+  job.programPath = path;
+  job.masterHostPath = cx.files.Resolve(kChlFormMaster);
+  job.outputHostPath = cx.files.WritesFail(path) ? std::string() : cx.files.Resolve(path);
+  job.header.clear();
+  job.footer = kFooter;
+  job.print = true;
+  cx.worksheets.Submit(std::move(job));
+  MarkSaved(cx, "+Form");
+}
+
+void ReportChlWorksheet(Context& cx, const FinishedWorksheet& done) {
+  const WorksheetJob& job = done.job;
+  const WorksheetResult& r = done.result;
+  bool printed = !job.print || r.printed;
+  auto status = [&cx](const std::string& text) {
+    if (cx.forms.IsLoaded("frmSampForm")) ShowStatus(cx, text);
+  };
+  if (r.opened && printed && r.stored) {
+    status("Chl worksheet printed and stored: " + job.programPath);
+    return;
+  }
+  std::string reason = r.error.empty() ? std::string() : " (" + r.error + ")";
+  if (r.opened && r.stored) {
+    status("Chl worksheet stored, not printed: " + job.programPath);
+    cx.prompter.Message("Printing the chl worksheet failed" + reason + ". It is stored as " + job.programPath +
+                            "; print it from there.",
+                        kTitle, Icon::Warning);
+    return;
+  }
+  std::string step;
+  if (!r.appPresent)
+    step = "The spreadsheet application could not be started";
+  else if (!r.opened)
+    step = std::string("The master workbook ") + kChlFormMaster + " could not be opened";
+  else if (!printed)
+    step = "Printing and storing the chl worksheet as " + job.programPath + " failed";
+  else
+    step = "Storing the chl worksheet as " + job.programPath + " failed";
+
+  std::vector<std::string> lines = ValuesLines(job);
+  std::string values = ValuesPath(job.programPath);
+  if (!cx.files.WriteLines(values, lines)) {
+    values = cx.state.ProgPath + FileName(values);
+    if (!cx.files.WriteLines(values, lines)) values.clear();
+  }
+  std::string vials = VialRange(job);
+  std::string where = values.empty() ? " The worksheet values could not be written to a file either."
+                                     : " The worksheet values are in " + values + ".";
+  std::string kept = vials.empty() ? std::string() : " The station keeps " + vials + ".";
+  status("Chl worksheet not made" + (values.empty() ? std::string() : "; values in " + values));
+  cx.prompter.Message(step + reason + "." + where + kept, kTitle, Icon::Warning);
+}
+
+}  // namespace vont

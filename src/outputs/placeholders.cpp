@@ -1,8 +1,0 @@
-#include "outputs/station_writers.h"
-
-namespace vont {
-
-// Placeholder until printing is built.
-void PrintSampleLog(Context&) {}
-
-}  // namespace vont
