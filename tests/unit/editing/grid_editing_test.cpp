@@ -78,5 +78,38 @@ TEST(BottleSchemes, WithoutTheFileOkDoesNothingAndTheWindowStays) {
   EXPECT_EQ(h.G().Text(3, 17), "");
 }
 
+// A double-click on the initials cell of the Prodo column opens the initials window; the
+// initials are not held for the next click, which would write them over a sample number.
+TEST(InitialsRow, ProdoInitialsAreNotPickedUp) {
+  Harness h;
+  TenBottleLog(h);
+  h.G().SetText(25, 11, "AB");
+  h.actions->GridDblClick(25, 11);
+  EXPECT_TRUE(h.W("frmInitials").visible());
+  EXPECT_EQ(h.S().PickedText, "");
+  EXPECT_EQ(h.G().Text(25, 11), "AB") << "CANCEL must find the initials where they were";
+  h.actions->Push("frmInitials", "Command1(1)");
+  h.actions->GridClick(3, 8);
+  EXPECT_EQ(h.G().Text(3, 8), "3");
+}
+
+// A bottle whose Depth cell was cleared by hand still counts: erasing a row above it moves the
+// depths up and keeps the last bottle's line instead of emptying it.
+TEST(EraseBottle, ABottleWithoutDepthStillCounts) {
+  Harness h;
+  TenBottleLog(h);
+  h.G().SetText(4, 2, "");
+  h.G().SetText(10, 6, "15.1");
+  h.actions->GridDblClick(2, 0);
+  h.actions->SelectOption(kBottleOptWindow, "Option1(10)");
+  h.prompter.QueueAnswer(Answer::Yes);
+  h.actions->Push(kBottleOptWindow, "Command1(0)");
+  EXPECT_EQ(h.S().CastRowCount, 10);
+  std::vector<std::string> depths;
+  for (int r = 1; r <= 10; ++r) depths.push_back(h.G().Text(r, 2));
+  EXPECT_EQ(depths, (std::vector<std::string>{"100", "70", "", "50", "40", "30", "20", "10", "2", ""}));
+  EXPECT_EQ(h.G().Text(9, 1), "9") << "row 9 keeps its own sample number";
+}
+
 }  // namespace
 }  // namespace vont::test
