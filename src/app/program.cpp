@@ -53,11 +53,14 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
 
   m_procs.SaveAll = SaveAll;
   m_procs.OpenStationLog = OpenStationLog;
-  // The configuration editor's restart; the Study box flag lives for the whole run.
+  // The configuration editor's restart; the Study box flag and the draw start time (the first
+  // temperature keyed since the program started) live for the whole run.
   m_procs.RestartMainWindow = [this] {
     int studyEdited = m_state.StudyEdited;
+    std::string drawStart = m_state.O2DrawStartTime;
     Restart();
     m_state.StudyEdited = studyEdited;
+    m_state.O2DrawStartTime = drawStart;
   };
 }
 

@@ -119,7 +119,6 @@ void CreateManualLog(Context& cx) {
   }
   for (int r = 1; r <= 25; ++r)
     for (int c = 0; c <= 17; ++c) g.SetText(r, c, {});
-  g.SetText(kInitialsRow, kSample, "Init.");
   const DepthTable table = StandardDepthTable(extra);
   if (!(bottles > 0)) return;
   const int N = CInt(bottles);

@@ -20,7 +20,6 @@ s.equal(w[2]["frmComments"]["visible"], True, "comment editor open")
 t = g[3]["text"]
 s.equal(t[3][17], "LEAKY;AJAR", "comma stored as ;")
 s.equal(t[4][2], "", "double-click clears a Depth cell")
-s.equal(t[25][1], "", "double-click clears Init.")
 s.equal(w[3]["frmSampForm"]["menus"]["mnuBtl12"]["checked"], False, "F12 toggles 12Btl Sampling")
 s.equal((t[5][7], t[6][7]), ("01", "02"), "12-bottle salts numbered from SaltSampleNo")
 s.equal(t[8][7], "8", "a Salt cell different from SaltSampleNo is left alone")

@@ -2,6 +2,7 @@
 
 #include "app/config_editor.h"
 #include "harness.h"
+#include "state/date_time.h"
 
 namespace vont::test {
 namespace {
@@ -97,8 +98,10 @@ TEST(ConfigEditor, AFailedWriteIsToldAndKeepsFileAndBoxes) {
 
 TEST(ConfigEditor, RestartReloadsTheMainWindowWithTheNewValues) {
   Harness h;
+  h.clock.Fix(DateTime::FromCivil(2007, 7, 5, 10, 15, 0).seconds);
   h.program->Start();
-  h.G().SetText(3, 6, "12.3");
+  h.actions->GridSelect(3, 6);
+  h.actions->GridType("123");
   h.actions->Menu("mnuEditCfg");
   h.actions->TypeText(kConfigEditor, "Text1(1)", "PARN");
   h.prompter.QueueAnswer(Answer::Yes);
@@ -107,6 +110,7 @@ TEST(ConfigEditor, RestartReloadsTheMainWindowWithTheNewValues) {
   EXPECT_EQ(h.G().Text(3, 6), "") << "the main window was loaded again";
   EXPECT_TRUE(h.W("frmSampForm").visible());
   EXPECT_FALSE(h.program->forms().IsLoaded(kConfigEditor));
+  EXPECT_EQ(h.S().O2DrawStartTime, "10:15") << "the draw start time is the first of the run";
 }
 
 TEST(ConfigEditor, NewCruiseSetUp) {

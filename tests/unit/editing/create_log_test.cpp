@@ -81,7 +81,8 @@ TEST(CreateManualLog, ZeroBottlesEmptiesTheGridOnly) {
   h.program->Start();
   h.G().SetText(4, 6, "12.3");
   Create(h, "0", "1", false);
-  EXPECT_EQ(h.G().Text(4, 6), "");
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 0; c <= 17; ++c) EXPECT_EQ(h.G().Text(r, c), "") << "row " << r << ", column " << c;
   EXPECT_EQ(h.W("frmSampForm")["Text1(9)"].text, "Text1");
 }
 

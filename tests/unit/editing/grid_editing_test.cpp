@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "createlog/create_log.h"
+#include "harness.h"
+#include "form/combo_fill.h"
+#include "samplelog/bottle_schemes.h"
+
+namespace vont::test {
+namespace {
+
+std::size_t Count(const Harness& h, const std::string& text) {
+  std::size_t n = 0;
+  for (const auto& m : h.messages) n += m.find(text) != std::string::npos;
+  return n;
+}
+
+void TenBottleLog(Harness& h) {
+  h.program->Start();
+  h.actions->Menu("createlog");
+  h.W(kCreateLogWindow)["Text2(0)"].text = "10";
+  h.actions->Push(kCreateLogWindow, "Command1(0)");
+}
+
+// The decimal point of a keyed temperature and the range question at its two limits.
+TEST(TemperatureEntry, DecimalPointAndRangeQuestion) {
+  struct Case {
+    const char* keys;
+    bool asked;
+    const char* cell;  // after Enter, the question (if any) answered Yes
+  } cases[] = {
+      {"123", false, "12.3"}, {"35", false, "3.5"},   {"21", false, "2.1"},  {"279", false, "27.9"},
+      {"20", true, "2.0"},    {"280", true, "28.0"},  {"305", true, "30.5"}, {"5", true, ".5"},
+      {"12.3", false, "12.3"}, {"99.9", false, "99.9"},  // a typed point is neither moved nor tested
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    TenBottleLog(h);
+    h.actions->GridSelect(4, 6);
+    h.actions->GridType(c.keys);
+    h.prompter.QueueAnswer(Answer::Yes);
+    h.actions->GridKey(13);
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(Count(h, "Temperature out-of-range! Yes to accept, No to edit"), c.asked ? 1u : 0u);
+    EXPECT_EQ(h.G().Text(4, 6), c.cell);
+    EXPECT_EQ(h.G().Row(), 5);
+  }
+}
+
+TEST(BottleSchemes, ATenCaptionFileLeavesOption13WithItsDesignCaption) {
+  Harness h;
+  std::string file;
+  for (int i = 0; i < 10; ++i) file += "NORMAL" + std::to_string(i) + " +ALL SAMPLES\r\n\r\n";
+  h.Write("c/vont/bottles.txt", file);
+  TenBottleLog(h);
+  h.actions->GridDblClick(3, 0);
+  Form& w = h.W(kBottleOptWindow);
+  EXPECT_EQ(h.S().bcnt, 9);
+  EXPECT_EQ(w["Option1(9)"].caption, "NORMAL9 +ALL SAMPLES");
+  for (int i = 10; i <= 12; ++i) EXPECT_FALSE(w[Indexed("Option1", i)].visible) << i;
+  EXPECT_TRUE(w["Option1(13)"].visible);
+  EXPECT_EQ(w["Option1(13)"].caption, "QUESTIONABLE -T OFF/ALL SAMPLES");
+  h.actions->SelectOption(kBottleOptWindow, "Option1(13)");
+  h.actions->Push(kBottleOptWindow, "Command1(0)");
+  EXPECT_FALSE(w.visible());
+  EXPECT_EQ(h.G().Text(3, 17), "") << "option 13 has no caption from the file: nothing is applied";
+}
+
+TEST(BottleSchemes, WithoutTheFileOkDoesNothingAndTheWindowStays) {
+  Harness h;
+  std::filesystem::remove(h.root / "c/vont/bottles.txt");
+  TenBottleLog(h);
+  h.actions->GridDblClick(3, 0);
+  Form& w = h.W(kBottleOptWindow);
+  EXPECT_EQ(h.S().bcnt, -1);
+  for (int i = 0; i <= 12; ++i) EXPECT_FALSE(w[Indexed("Option1", i)].visible) << i;
+  h.actions->Push(kBottleOptWindow, "Command1(0)");
+  EXPECT_TRUE(w.visible());
+  EXPECT_EQ(h.G().Text(3, 17), "");
+}
+
+// A double-click on the initials cell of the Prodo column opens the initials window; the
+// initials are not held for the next click, which would write them over a sample number.
+TEST(InitialsRow, ProdoInitialsAreNotPickedUp) {
+  Harness h;
+  TenBottleLog(h);
+  h.G().SetText(25, 11, "AB");
+  h.actions->GridDblClick(25, 11);
+  EXPECT_TRUE(h.W("frmInitials").visible());
+  EXPECT_EQ(h.S().PickedText, "");
+  EXPECT_EQ(h.G().Text(25, 11), "AB") << "CANCEL must find the initials where they were";
+  h.actions->Push("frmInitials", "Command1(1)");
+  h.actions->GridClick(3, 8);
+  EXPECT_EQ(h.G().Text(3, 8), "3");
+}
+
+// A bottle whose Depth cell was cleared by hand still counts: erasing a row above it moves the
+// depths up and keeps the last bottle's line instead of emptying it.
+TEST(EraseBottle, ABottleWithoutDepthStillCounts) {
+  Harness h;
+  TenBottleLog(h);
+  h.G().SetText(4, 2, "");
+  h.G().SetText(10, 6, "15.1");
+  h.actions->GridDblClick(2, 0);
+  h.actions->SelectOption(kBottleOptWindow, "Option1(10)");
+  h.prompter.QueueAnswer(Answer::Yes);
+  h.actions->Push(kBottleOptWindow, "Command1(0)");
+  EXPECT_EQ(h.S().CastRowCount, 10);
+  std::vector<std::string> depths;
+  for (int r = 1; r <= 10; ++r) depths.push_back(h.G().Text(r, 2));
+  EXPECT_EQ(depths, (std::vector<std::string>{"100", "70", "", "50", "40", "30", "20", "10", "2", ""}));
+  EXPECT_EQ(h.G().Text(9, 1), "9") << "row 9 keeps its own sample number";
+}
+
+}  // namespace
+}  // namespace vont::test
