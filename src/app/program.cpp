@@ -55,13 +55,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart; the Study box flag and the draw start time (the first
   // temperature keyed since the program started) live for the whole run.
-  m_procs.RestartMainWindow = [this] {
-    int studyEdited = m_state.StudyEdited;
-    std::string drawStart = m_state.O2DrawStartTime;
-    Restart();
-    m_state.StudyEdited = studyEdited;
-    m_state.O2DrawStartTime = drawStart;
-  };
+  m_procs.RestartMainWindow = [this] { Restart(); };
 }
 
 std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<void(const FinishedWorksheet&)>& seen) {
@@ -80,7 +74,8 @@ void Program::Restart() {
     std::string name = f->Name();
     m_forms.Unload(name);
   }
-  m_state = ProgramState{};
+  // The program state lives for the whole run (StudyEdited, CastLogRead, the first O2 draw
+  // time...); the start-up reads the configuration into it again.
   Start();
 }
 

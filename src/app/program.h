@@ -24,7 +24,8 @@ class Program {
   void Dispatch(const Event& e);
   // A window-level key of the main window ("F1", "Ctrl+S"): menu shortcuts, then key preview.
   void PressKey(const std::string& keyName);
-  // Unloads every window and runs the start-up again (the configuration editor's restart).
+  // Unloads every window and runs the start-up again (the configuration editor's restart);
+  // the program state is kept.
   void Restart();
 
   bool Ended() const { return m_ended; }
