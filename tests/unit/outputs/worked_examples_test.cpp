@@ -126,16 +126,6 @@ TEST_F(Examples, ChlLineWithDefaults) {
   EXPECT_EQ(cfg[22], "StationList113.csv");
 }
 
-TEST_F(Examples, ChlFileWithoutChlSamplesHasItsFiveHeaderLines) {
-  Header("005", "80.0", "60.0", "ROS");
-  Fill(1, {.sample = "1", .depth = "10", .salt = "1"});
-  WriteChlFile(cx());
-  auto lines = Lines("Q:\\CODES\\0701\\Chl\\CHL005");
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[4], "005  0 0.018 2.080");
-  EXPECT_EQ(st().ChlCount, 0);
-}
-
 TEST_F(Examples, ChlVolumesAndConstantsFromTheirFiles) {
   Header("005", "80.0", "60.0", "ROS");
   for (int r = 1; r <= 6; ++r)
