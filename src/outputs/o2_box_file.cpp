@@ -31,7 +31,7 @@ bool PassedOver(const std::string& comment) {
 bool TemperaturesComplete(Context& cx) {
   Grid& g = cx.grid();
   for (int r = 1; r <= 24; ++r) {
-    if (!Trim(g.Text(r, 6)).empty() || PassedOver(g.Text(r, 17)) || g.Text(r, 2).empty()) continue;
+    if (!g.Text(r, 6).empty() || PassedOver(g.Text(r, 17)) || g.Text(r, 2).empty()) continue;
     std::string text = "#" + Str(r - 1) + " Temperature missing, OK? Yes if OK, No to add T." + "\r" +
                        "Enter missing T then save using \"Save O2 Box File Only\" under File menu.";
     if (cx.prompter.Ask(text, "Temperature Missing, OK?", Buttons::YesNo, Icon::None) != Answer::Yes)
@@ -74,7 +74,7 @@ void WriteO2BoxFile(Context& cx) {
     return;
   }
   for (int r = 1; r <= 24; ++r) {
-    if (Trim(g.Text(r, 6)).empty()) continue;
+    if (g.Text(r, 6).empty()) continue;
     std::string sample = Trim(g.Text(r, 1));
     std::string flask = g.Text(r, 5);
     std::string temp = g.Text(r, 6);

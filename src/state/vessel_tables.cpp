@@ -16,13 +16,14 @@ struct VesselCodeRow {
 };
 
 // Keyword in the upper-cased ship name to the two-letter code of the cruise files.
-constexpr std::array<VesselCodeRow, 6> kVesselCodes = {{
+constexpr std::array<VesselCodeRow, 7> kVesselCodes = {{
     {"NEW HORIZON", "NH"},
     {"ROGER REVELLE", "RR"},
     {"MELVILLE", "ME"},
     {"SPROUL", "SP"},
     {"OCEAN STARR", "OS"},
     {"SHIMADA", "SH"},
+    {"KILO MOANA", "KM"},
 }};
 
 struct VesselNameRow {

@@ -59,6 +59,19 @@ TEST_F(Examples, O2BoxFileLines) {
   EXPECT_EQ(grid().Text(25, 17), "+.Box");
 }
 
+// Only an empty O2 T cell means "no sample": a cell holding a blank is written as it stands
+// and is not asked about.
+TEST_F(Examples, O2BoxBlankTemperatureCellIsNotEmpty) {
+  Header("005", "80.0", "60.0", "ROS");
+  Fill(1, {.sample = "1", .depth = "515", .flask = "123", .o2t = "12.3"});
+  Fill(2, {.sample = "2", .depth = "400", .flask = "102", .o2t = " "});
+  WriteO2BoxFile(cx());
+  EXPECT_TRUE(prompter.boxes.empty());
+  auto lines = Lines("Q:\\CODES\\0701\\O2\\00502.box");
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[7], " 2  102      ");
+}
+
 TEST_F(Examples, O2BoxOnDriveOWhenAFolderIsConfigured) {
   Header("005", "80.0", "60.0", "ROS");
   st().O2BoxPath = "  Q:\\O2BOX\\ ";
@@ -204,6 +217,14 @@ TEST(StationRules, LineAndStationNormalisation) {
   }
 }
 
+TEST(StationRules, VesselField) {
+  struct Case {
+    const char *vessel, *field;
+  } cases[] = {{"New Horizon", " NH "},    {"R/V Roger Revelle", " RR "}, {"R/V Kilo Moana", " KM "},
+               {"Ocean Starr", " OS "},    {"Nautilus", "    "},          {"", "    "}};
+  for (const auto& c : cases) EXPECT_EQ(VesselField(c.vessel), c.field) << c.vessel;
+}
+
 TEST_F(Examples, ProductivityValues) {
   ProdoValues v = ReadProdoFile(cx(), "Q:\\CODES\\0701\\Prodo\\Prd006");
   EXPECT_EQ(v[8], " 1230 ");
@@ -298,6 +319,61 @@ TEST_F(Examples, StationCsvLineFieldsAndWidths) {
   EXPECT_EQ(g[18], " 33.9000 ");
   EXPECT_EQ(g[77], " 12.3 ");
   EXPECT_EQ(Lines("Q:\\CODES\\0701\\csv\\0701casts.csv").size(), 2u);  // header and row 1's entry
+}
+
+// Rows without a sample number write nothing, also row 1 and rows in the middle; without
+// row 1 the cast table gets only the entry a Prodo Yes marks. A cruise text without the
+// project word stays whole and widens its field.
+TEST_F(Examples, StationCsvSkipsRowsWithoutASampleNumber) {
+  Header("006", "81.6", "50.0", "ROS");
+  Box("Text1(1)", "1507xy");
+  Fill(2, {.niskin = "2", .sample = "2", .depth = "100"});
+  Fill(3, {.niskin = "3", .depth = "90"});
+  Fill(4, {.niskin = "4", .sample = "4", .depth = "80", .prodo = "P1"});
+  prompter.Queue({Answer::No});  // row 4's Prodo question
+  WriteStationCsvFiles(cx());
+  auto rows = Lines("Q:\\CODES\\0701\\csv\\0701006.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(SplitComma(rows[1])[8], " 002 ");
+  EXPECT_EQ(SplitComma(rows[2])[8], " 004 ");
+  EXPECT_EQ(SplitComma(rows[1])[0], " 1507XY ");
+  EXPECT_EQ(Lines("Q:\\CODES\\0701\\csv\\0701casts.csv").size(), 1u);  // the header alone
+
+  prompter.Queue({Answer::Yes});
+  std::filesystem::remove(Host("Q:\\CODES\\0701\\csv\\0701006.csv"));
+  WriteStationCsvFiles(cx());
+  ASSERT_EQ(prompter.boxes.size(), 2u);
+  EXPECT_EQ(prompter.boxes[1].text, "Cast type is not set as Prodo! Should I change it? Y/N");
+  auto casts = Lines("Q:\\CODES\\0701\\csv\\0701casts.csv");
+  ASSERT_EQ(casts.size(), 2u);
+  auto f = SplitComma(casts[1]);
+  ASSERT_EQ(f.size(), 63u);
+  EXPECT_EQ(f[0], " 1507XY ");
+  EXPECT_EQ(f[7], "  PRODO");
+  EXPECT_EQ(f[54], " 1230 ");
+}
+
+// The productivity columns: a cast type "prodo" in any case with its file gives values 8 to 13;
+// a productivity cast without its file, blanks as wide as the column names.
+TEST_F(Examples, CastEntryProductivityColumns) {
+  struct Case {
+    const char *proc, *castType;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"006", "prodo", {" 1230 ", " 0545 ", " 0600 ", " 1830 ", " 1.234 ", " 0012 "}},
+      {"005", "PRODO", {"      ", "      ", "      ", "      ", "       ", "      "}},
+  };
+  for (const auto& c : cases) {
+    Header(c.proc, "81.6", "50.0", c.castType);
+    Fill(1, {.niskin = "1", .sample = "1", .depth = "10", .prodo = "P1"});
+    WriteStationCsvFiles(cx());
+    EXPECT_TRUE(prompter.boxes.empty()) << c.castType;
+    auto casts = Lines("Q:\\CODES\\0701\\csv\\0701casts.csv");
+    auto f = SplitComma(casts.back());
+    ASSERT_EQ(f.size(), 63u);
+    EXPECT_EQ(std::vector<std::string>(f.begin() + 54, f.begin() + 60), c.want) << c.castType;
+    EXPECT_EQ(f[62], "");
+  }
 }
 
 TEST_F(Examples, StationCastSummaryRecords) {
