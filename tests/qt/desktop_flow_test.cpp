@@ -43,16 +43,22 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   // button asks to stop.
   QString seenLabel;
   bool seenModal = false;
-  QTimer::singleShot(20, main, [&] {
+  // Looks on every pass of the event loop, so the stop lands in the pause after the first
+  // station however busy the machine is.
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, main, [&] {
     QProgressDialog* p = d->windows.progressDialog();
-    if (!p) return;
+    if (!p || !p->isVisible() || loaded.empty()) return;  // in the pause after station 1
+    poll.stop();
     seenLabel = p->labelText();
-    seenModal = p->isVisible() && p->windowModality() == Qt::ApplicationModal;
+    seenModal = p->windowModality() == Qt::ApplicationModal;
     auto* stop = p->findChild<QPushButton*>();
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->text(), QStringLiteral("Stop after this station"));
     QTest::mouseClick(stop, Qt::LeftButton);
   });
+  poll.start();
   d->prompter.answers = {Answer::Yes};
   main->menuAction("mnuRegen")->trigger();
 
