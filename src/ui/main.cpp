@@ -1,5 +1,6 @@
 // vont: the desktop program.
 #include <QApplication>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -41,5 +42,14 @@ int main(int argc, char** argv) {
   vont::WorksheetWatch worksheetWatch(windows);
   windows.Start();
   if (program.Ended()) return 0;
+  // VONT_SCREENSHOT=FILE: a PNG picture of the main window, saved half a second after the
+  // start-up (with VONT_QUIT_AFTER_MS above that, for an unattended picture).
+  if (const char* shot = std::getenv("VONT_SCREENSHOT")) {
+    const QString path = QString::fromLocal8Bit(shot);
+    QTimer::singleShot(500, &app, [&windows, path] {
+      QWidget* w = windows.mainWindow();
+      if (w == nullptr || !w->grab().save(path, "PNG")) std::cerr << "vont: cannot save " << path.toStdString() << "\n";
+    });
+  }
   return app.exec();
 }

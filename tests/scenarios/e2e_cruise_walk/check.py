@@ -41,9 +41,9 @@ s.equal([o["title"] for o in s.of("open")],
 # Start: station 1 from the cast log built from its CTD files, flasks of O2 case 1 beside the bottles.
 g = grid(0)
 s.equal(box(0, "Text1(0)"), "001", "start Proc#")
-s.equal((box(0, "Combo1(0)"), box(0, "Combo1(1)"), box(0, "Text1(4)")), ("93.3", "26.7", "05-Jul-2007"), "start header")
+s.equal((box(0, "Combo1(0)"), box(0, "Combo1(1)"), box(0, "Text1(4)")), ("93.3", "45.0", "05-Jul-2007"), "start header")
 s.equal([g[r][0] for r in range(1, 25)], [f"{r:02d}" for r in range(1, 25)], "start Niskin")
-s.equal((g[1][2], g[1][3], g[1][4], g[24][2]), ("500.0", "5.92", "34.265", "2.0"), "start depth and marks")
+s.equal((g[1][2], g[1][3], g[1][4], g[24][2]), ("514.9", "5.97", "34.254", "1.8"), "start depth and marks")
 s.equal([g[r][5] for r in range(1, 25)], FLASKS[:24], "start flasks")
 s.equal(d[0]["state"]["CastLogRead"], -1, "start CastLogRead")
 
@@ -61,7 +61,7 @@ slog = lines("q", "codes", "0701", "LOGS", "0701001SLog.csv")
 s.equal(len(slog), 27, "sample log lines")
 head = slog[0].split(",")
 s.equal(len(head), 25, "sample log header fields")
-s.equal(head[:3] + head[9:11], ["001", "", "Vastrin 0701", "93.3", "26.7"], "sample log header")
+s.equal(head[:3] + head[9:11], ["001", "", "Vastrin 0701", "93.3", "45.0"], "sample log header")
 for r in range(0, 26):
     f = slog[r + 1].split(",")
     s.equal(len(f), 31, f"sample log row {r} fields")
@@ -82,7 +82,7 @@ s.expect(btl[0].startswith("Order_Occ,Event_Num,Cruise,Niskin,Sample,"), "BTL.cs
 s.equal(len(btl), 1 + 24 + 12, "BTL.csv lines (24 bottles of station 1, 12 of station 2)")
 for l in btl[1:]:
     s.equal(len(l.split(",")), 28, "BTL.csv fields")
-s.equal(btl[1].split(",")[:10], ["001", "", "200701", "01", "01", "500.0", "5.92", "34.265", FLASKS[0], "5.9"],
+s.equal(btl[1].split(",")[:10], ["001", "", "200701", "01", "01", "514.9", "5.97", "34.254", FLASKS[0], "5.9"],
         "BTL.csv first line")
 s.equal(btl[25].split(",")[:4], ["002", "", "200701", "01"], "BTL.csv first line of station 2")
 sid = lines("q", "codes", "0701", "CSV", "0701SampID.csv")
@@ -94,7 +94,7 @@ cfg = lines("c", "vont", "VONT.cfg")
 s.equal((len(cfg), cfg[4]), (23, "003"), "VONT.cfg next station after station 2's save")
 
 salt = lines("q", "codes", "0701", "salt", "salt001")
-s.equal(salt[0], "93.3 26.7", "salt001 station line")
+s.equal(salt[0], "93.3 45.0", "salt001 station line")
 s.equal(len(salt), 3 + 24, "salt001 lines")
 s.equal(len(lines("q", "codes", "0701", "salt", "salt002")), 3 + 12, "salt002 lines")
 
@@ -106,19 +106,19 @@ s.equal(len(lines("o", "00202.box")), 6 + 12, "station 2 O2 box lines")
 
 sta = s.read_bytes("q", "codes", "0701", "CSV", "0701001.csv").decode("cp1252").splitlines()
 s.equal(len(sta), 1 + 24, "station csv lines")
-s.expect(sta[1].split(",")[3].strip() == "001" and sta[1].split(",")[2].strip() == "26.7", "station csv first row")
+s.expect(sta[1].split(",")[3].strip() == "001" and sta[1].split(",")[2].strip() == "45.0", "station csv first row")
 casts = s.read_bytes("q", "codes", "0701", "CSV", "0701casts.csv").decode("cp1252").splitlines()
 s.equal([c.split(",")[5].strip() for c in casts[1:]], ["001", "002"], "casts.csv stations")
 stacst = lines("q", "codes", "0701", "stacst", "stacst")
-s.expect(any("93.3  26.7" in l for l in stacst) and any("93.3  28.0" in l for l in stacst), "stacst entries")
+s.expect(any("93.3  45.0" in l for l in stacst) and any("93.3  40.0" in l for l in stacst), "stacst entries")
 chl = lines("q", "codes", "0701", "Chl", "CHL001")
-s.equal(chl[0], "93.3 26.7", "chl base file station line")
+s.equal(chl[0], "93.3 45.0", "chl base file station line")
 s.equal(len(chl), 5 + 20, "chl base file: 20 chl samples (rows 5 to 24, above 206 m)")
 
 # LOAD: station 2 from its CTD files, nothing of station 1 left in the grid.
 g2 = grid(2)
-s.equal((box(2, "Text1(0)"), box(2, "Combo1(1)")), ("002", "28.0"), "station 2 header")
-s.equal(main(2)["caption"], "Vastrin 0701: Sta 93.3 28.0 Sample Log", "station 2 caption")
+s.equal((box(2, "Text1(0)"), box(2, "Combo1(1)")), ("002", "40.0"), "station 2 header")
+s.equal(main(2)["caption"], "Vastrin 0701: Sta 93.3 40.0 Sample Log", "station 2 caption")
 s.equal([g2[r][1] for r in range(1, 13)], [f"{r:02d}" for r in range(1, 13)], "station 2 samples")
 s.equal([g2[r][5] for r in range(1, 13)], FLASKS[:12], "station 2 flasks")
 s.expect(all(g2[r][c] == "" for r in range(1, 25) for c in (6, 17)), "station 2 has no temperatures or comments")
@@ -126,7 +126,10 @@ s.expect(all(g2[r][c] == "" for r in range(13, 25) for c in range(1, 18)), "stat
 s.equal(g2[25][1:], ["Init."] + [""] * 16, "station 2 initials row")
 s.equal(d[2]["state"]["LogSaved"], 0, "LogSaved after LOAD")
 clog = lines("q", "codes", "0701", "LOGS", "0701002.Log")
-s.expect(clog[0].startswith("0701,,93.3,28.0,,,05-Jul-2007,"), f"station 2 cast log event line {clog[0]!r}")
+# From the navigation file (UTC 02:21:20 on 6 July, 32 35.8980 N 118 15.6840 W): local time
+# and date are 8 hours earlier, on 5 July.
+s.equal(clog[0], "0701,,93.3,40.0,,,05-Jul-2007,18:21:20,32.59830,-118.26140,CTD,CTD AT DEPTH,,,06-Jul-2007,"
+        "02:21:20,STATION TYPE: ROS,1", "station 2 cast log event line")
 s.equal(len(clog), 2 + 12, "station 2 cast log lines")
 
 # Back (station 2 saved first): station 1 from its saved log, the same grid.
@@ -148,11 +151,13 @@ s.equal(main(4)["status"][0], "Loading Q:\\CODES\\0701\\LOGS\\0701002slog.csv", 
 
 # Proc# 3 + Enter: station 3, a PRODO cast, built from its CTD files; it is unsaved.
 g5 = grid(5)
-s.equal((box(5, "Combo1(1)"), box(5, "Combo1(2)")), ("30.0", "PRODO"), "station 3 header")
-s.equal(main(5)["caption"], "Vastrin 0701: Sta 93.3 30.0 Sample Log", "station 3 caption")
+s.equal((box(5, "Combo1(1)"), box(5, "Combo1(2)")), ("35.0", "PRODO"), "station 3 header")
+s.equal(main(5)["caption"], "Vastrin 0701: Sta 93.3 35.0 Sample Log", "station 3 caption")
 s.equal(d[5]["state"]["OrderOccStr"], "003", "station 3 OrderOccStr")
 s.equal(d[5]["state"]["LogSaved"], 0, "station 3 from its cast counts as unsaved")
-s.equal([r for r in range(1, 25) if g5[r][11].endswith("ABC")], [2, 5], "station 3 productivity bottles")
+# PRD003 names bottles 8, 7, 6, 5, 4 and 2 for sets 1 to 6.
+s.equal({r: g5[r][11] for r in range(1, 25) if g5[r][11]},
+        {8: "1ABC", 7: "2ABC", 6: "3ABC", 5: "4ABC", 4: "5ABC", 2: "6ABC"}, "station 3 productivity bottles")
 s.expect(all(g5[r][6] == "" for r in range(1, 25)), "station 3 has no temperatures")
 
 # Leaving the Proc# box at 1: station 1's saved log again.

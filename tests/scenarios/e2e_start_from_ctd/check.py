@@ -30,8 +30,8 @@ def marks(station):
 
 flasks = [l.strip() for l in s.read_bytes("c", "vont", "O2Case01.txt").decode("cp1252").splitlines() if l.strip()]
 for i, (station, line, sta, cast, date, lat) in enumerate(
-        [("004", "90.0", "37.0", "SCCOOS", "06-Jul-2007", "33.42000"),
-         ("005", "90.0", "45.0", "ROS", "06-Jul-2007", "33.18000")]):
+        [("004", "90.0", "37.0", "SCCOOS", "06-Jul-2007", "33.20000"),
+         ("005", "90.0", "45.0", "ROS", "06-Jul-2007", "32.98240")]):
     w = d[i]["windows"]["frmSampForm"]
     box = {k: v.get("text") for k, v in w["controls"].items()}
     s.equal((box["Text1(0)"], box["Combo1(0)"], box["Combo1(1)"], box["Combo1(2)"], box["Text1(4)"], box["Text1(6)"]),

@@ -58,7 +58,7 @@ TEST_F(DemoCruise, StationsLoadFromTheirCtdFiles) {
   std::filesystem::remove_all(root / "q");
   std::filesystem::copy(std::filesystem::path(VONT_DEMO) / "q", root / "q", std::filesystem::copy_options::recursive);
   Context& cx = Ready("");
-  const std::vector<std::pair<int, int>> bottles = {{1, 24}, {2, 12}, {3, 8}, {4, 5}, {5, 8}};
+  const std::vector<std::pair<int, int>> bottles = {{1, 24}, {2, 12}, {3, 8}, {4, 6}, {5, 10}, {6, 16}};
   for (const auto& [station, n] : bottles) {
     cx.state.OrderOcc = station;
     cx.state.OrderOccStr = Format(station, "000");
@@ -68,7 +68,7 @@ TEST_F(DemoCruise, StationsLoadFromTheirCtdFiles) {
     EXPECT_EQ(cx.grid().Text(n, kNiskin), Format(n, "00")) << station;
     EXPECT_FALSE(cx.main()["Text1(4)"].text.empty()) << station;
   }
-  EXPECT_EQ(prompter.dialogs.size(), 4u);  // station 1 has its cast log already
+  EXPECT_EQ(prompter.dialogs.size(), 5u);  // station 1 has its cast log already
   EXPECT_TRUE(prompter.asked.empty());
 }
 
