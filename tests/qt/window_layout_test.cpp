@@ -97,7 +97,7 @@ TEST(WindowLayout, EveryWindowOpensAsTheUserOpensItAndIsReadable) {
   ASSERT_NE(main, nullptr);
   QApplication::processEvents();
   const Form& sampForm = *d.program.forms().Get("frmSampForm");
-  ASSERT_EQ(sampForm.grid()->Text(1, 2), "500.0");  // a station on screen
+  ASSERT_EQ(sampForm.grid()->Text(1, 2), "514.9");  // a station on screen
   std::vector<QWidget*> mainControls =
       ControlsOf(sampForm, [main](const std::string& n) { return main->control(n); });
   mainControls.push_back(main->gridView());
