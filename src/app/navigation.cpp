@@ -35,10 +35,12 @@ std::string StationLogFile(const ProgramState& st) { return st.LogsPath + st.Stu
 void EnsurePartnerWindow(Context& cx) { LoadPartnerWindow(cx); }
 
 // The cast layout around which the partner window is loaded again, so that its load sees
-// the new station's header, depths and Prodo bottles.
-void LayOutCastWithPartner(Context& cx) {
+// the new station's header, depths and Prodo bottles. A cast that a cancelled cast log
+// dialog imported was laid out by the import already (layoutsBefore: CastLayouts before
+// LoadStation); it is not laid out twice, which would spend running sample numbers again.
+void LayOutCastWithPartner(Context& cx, int layoutsBefore) {
   UnloadPartnerWindow(cx);
-  FillLogFromMarkers(cx);
+  if (cx.state.CastLayouts == layoutsBefore) FillLogFromMarkers(cx);
   LoadPartnerWindow(cx);
 }
 
@@ -98,13 +100,14 @@ void LoadNext(Context& cx) {
     return;
   }
   EnsurePartnerWindow(cx);
+  int layouts = st.CastLayouts;
   LoadStation(cx);
   if (!st.CastLogRead || st.ManualLog) {
     ImportCtdCast(cx);
     return;
   }
   f["Command1(2)"].enabled = true;
-  LayOutCastWithPartner(cx);
+  LayOutCastWithPartner(cx, layouts);
   SetCaptionsFromEvent(cx);  // the captions name the station now on screen, as after NEXT
   f["Command1(1)"].caption = "NEXT";
   st.LogSaved = kFalse;
@@ -129,9 +132,10 @@ void Next(Context& cx) {
     return;
   }
   EnsurePartnerWindow(cx);
+  int layouts = st.CastLayouts;
   LoadStation(cx);
   if (st.CastLogRead && !st.ManualLog) {
-    LayOutCastWithPartner(cx);
+    LayOutCastWithPartner(cx, layouts);
     SetCaptionsFromEvent(cx);
     SetStatus(f, 5, "Loading CTDatDepth info...");
   } else {
@@ -173,8 +177,9 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
     return;
   }
   EnsurePartnerWindow(cx);
+  int layouts = st.CastLayouts;
   LoadStation(cx);
-  FillLogFromMarkers(cx);
+  if (st.CastLayouts == layouts) FillLogFromMarkers(cx);
   if (byEnter) FillPartnerDepths(cx);
   if (st.CastLogRead && !st.ManualLog) SetCaptionsFromEvent(cx);
 }
