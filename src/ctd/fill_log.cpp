@@ -143,12 +143,13 @@ void FillLogFromMarkers(Context& cx) {
     for (Form* f : {&main, &parn}) SetHeaderBoxes(*f, E[7], E[8], E[9], E[10], E[3], E[4], E[2]);
   } else {
     const std::string& mark = table.Get(1, 1);
-    const std::string& station = table.Get(0, 8);
-    std::size_t blank = station.find(' ');
-    std::string sta = blank == std::string::npos ? station : station.substr(blank + 1);
+    // The survey line and station split at the first blank, as in the cast log's event
+    // line: the first four characters would cut a line of five ("113.3") or of two ("80 6").
+    std::string line, sta;
+    SplitStationText(table.Get(0, 8), line, sta);
     for (Form* f : {&main, &parn})
       SetHeaderBoxes(*f, Left(mark, 11), Right(mark, 8), FormatText(table.Get(1, 2), "#0.000"),
-                     FormatText(table.Get(1, 3), "#0.000"), Left(station, 4), sta, "");
+                     FormatText(table.Get(1, 3), "#0.000"), line, sta, "");
     cx.prompter.Message(
         "No CTDATDEPTH event found; make entries for all CTD events (using EventLog) and enter the event# manually.");
   }

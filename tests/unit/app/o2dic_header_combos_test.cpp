@@ -83,6 +83,31 @@ TEST_F(HeaderCombos, ProdoPickMarksTheSetsOfTheProductivityFile) {
   EXPECT_EQ(h.state().LastBottle, 12);  // the bottles in use stay as they were
 }
 
+TEST_F(HeaderCombos, DamagedProductivityFilesMarkOnlyBottleRows) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    const char* row5;  // the Prodo cell of bottle row 5 afterwards
+  };
+  std::vector<std::string> many = {"h", "h"};
+  for (int i = 0; i < 10000; ++i) many.insert(many.end(), {"a", "b", "005"});
+  const std::vector<Case> cases = {
+      {"empty", {}, ""},
+      {"binary", {std::string("\0\x01\xff", 3), "\x80", std::string("5\0\xfe", 3)}, ""},
+      {"100 000-character lines", {std::string(100000, 'h'), "h", "a", "b", "005" + std::string(100000, '9')}, "1ABC"},
+      {"30 002 lines", many, "10000ABC"},
+  };
+  h.state().OrderOccStr = "007";
+  for (const auto& c : cases) {
+    for (int r = 0; r <= 25; ++r) h.grid().SetText(r, kProdo, "");
+    h.Write("Q:\\CODES\\0701\\Prodo\\PRD007", c.lines);
+    ASSERT_TRUE(Pick(2, "Prodo")) << c.what;
+    EXPECT_EQ(h.grid().Text(5, kProdo), c.row5) << c.what;
+    EXPECT_EQ(h.grid().Text(0, kProdo), "") << c.what;
+    EXPECT_EQ(h.main()["Combo1(2)"].text, "PRODO") << c.what;
+  }
+}
+
 TEST_F(HeaderCombos, ProdoWithoutFileAndOtherTypes) {
   h.state().OrderOccStr = "006";
   ASSERT_TRUE(Pick(2, "Prodo"));

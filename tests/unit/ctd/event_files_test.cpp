@@ -52,6 +52,7 @@ TEST_F(EventFiles, SplitEventLineFields) {
         {12, "CTDATDEPTH"}, {17, "STATIONTYPE:ROS"}, {18, "1"}, {19, ""}},
        false},
       {twenty, {{20, "f20"}}, false},
+      {twenty + ",f21", {{20, "f20"}, {1, "f1"}}, true},  // the twentieth comma
       {twenty + ",f21,f22", {{20, "f20"}, {1, "f1"}}, true},
       {"a,", {{1, ""}}, false},  // shorter than 3: nothing
   };

@@ -189,6 +189,31 @@ TEST_F(FillLog, HeaderBoxes) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
+TEST_F(FillLog, LineAndStationFromTheHeaderStationWithoutAnEventRecord) {
+  // Without an event record the Line and Sta boxes come from the header's station text,
+  // split at its first blank as the cast log's event line is.
+  struct Case {
+    std::string station, line, sta;
+  };
+  const std::vector<Case> cases = {
+      {"93.3 26.7", "93.3", "26.7"},
+      {"113.3 30.0", "113.3", "30.0"},
+      {"80 60.0", "80", "60.0"},
+      {"93.3  26.7", "93.3", "26.7"},
+      {"50", "50", "50"},
+  };
+  cx->state.EventFields[1] = "NAV";
+  for (const auto& c : cases) {
+    Cast("ROS", six);
+    cx->state.CtdLogTable.Set(0, 8, c.station);
+    FillLogFromMarkers(*cx);
+    for (Form* f : {&cx->main(), &cx->forms.Ensure(kPartnerWindow)}) {
+      EXPECT_EQ((*f)["Combo1(0)"].text, c.line) << c.station;
+      EXPECT_EQ((*f)["Combo1(1)"].text, c.sta) << c.station;
+    }
+  }
+}
+
 TEST_F(FillLog, PartnerDepths) {
   Cast("ROS", six);
   cx->state.CtdLogTable.Set(2, 4, "");

@@ -74,3 +74,45 @@ TEST_F(DemoCruise, StationsLoadFromTheirCtdFiles) {
 
 }  // namespace
 }  // namespace vont::test
+
+namespace vont::test {
+namespace {
+
+// Moving to a station whose cast log does not exist yet: the cancelled dialog builds and lays
+// out the cast inside LoadStation; the move itself must not lay it out a second time, or the
+// 12-bottle salt numbers are spent twice and the bottles carry the wrong ones.
+class MoveToImportedStation : public CruiseTest {};
+
+TEST_F(MoveToImportedStation, LaidOutOnceWhateverTheWay) {
+  struct Case {
+    const char* way;
+    const char* caption;  // of Command1(1), or "" for the Proc# box
+  };
+  for (Case c : {Case{"NEXT", "NEXT"}, Case{"LOAD", "LOAD"}, Case{"Proc# Enter", ""}}) {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    Context& cx = Ready();
+    cx.main().Menu("mnuBtl12").checked = true;
+    cx.state.SaltSampleNo = 23;
+    cx.state.LogSaved = kTrue;
+    cx.state.OrderOcc = 1;
+    cx.state.OrderOccStr = "001";
+    prompter.answers = {Answer::Yes};
+    if (*c.caption) {
+      cx.main()["Text1(0)"].text = "1";
+      cx.main()["Command1(1)"].caption = c.caption;
+      program->Dispatch(Event{EventKind::Click, "frmSampForm", "Command1(1)"});
+    } else {
+      cx.main()["Text1(0)"].text = "2";
+      program->Dispatch(Event{EventKind::Enter, "frmSampForm", "Text1(0)"});
+    }
+    EXPECT_EQ(cx.state.OrderOccStr, "002") << c.way;
+    EXPECT_EQ(cx.state.CastLayouts, 1) << c.way;
+    EXPECT_EQ(cx.state.SaltSampleNo, 25) << c.way;
+    EXPECT_EQ(cx.grid().Text(1, kSalt), "23") << c.way;
+    EXPECT_EQ(cx.grid().Text(6, kSalt), "24") << c.way;
+  }
+}
+
+}  // namespace
+}  // namespace vont::test
