@@ -163,6 +163,9 @@ void LoadO2s(Context& cx, const Event&) {
   if (!st.SlogsCopyPath.empty() && cx.files.FileExists(st.SlogsCopyPath)) {
     st.LoadMode = "MERGELOGS";
     LoadSampleLog(cx, st.SlogsCopyPath);
+    // The merged flasks and temperatures are not in this station's file yet: the next save
+    // request writes.
+    st.LogSaved = kFalse;
   }
   AfterCommandClick(cx);
 }

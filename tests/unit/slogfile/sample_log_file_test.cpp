@@ -173,19 +173,27 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
   EXPECT_EQ(pg.Col(), 2);
   EXPECT_EQ(st().LogSaved, kTrue);
 
-  // A code that is none of the group's sets no option at all.
-  std::vector<std::string> codes(25);
-  codes[0] = "5";
-  codes[17] = "Z";
-  codes[19] = "Q";
-  codes[20] = "E";
-  std::string odd;
-  for (std::size_t i = 0; i < codes.size(); ++i) odd += (i ? "," : "") + codes[i];
-  Write(kPath, File(odd, {}));
-  LoadSampleLog(cx(), kPath);
-  for (const char* o : {"Option3(0)", "Option3(1)", "Option3(2)", "Option1(0)", "Option1(1)", "Option1(2)",
-                        "Option2(0)", "Option2(1)", "Option2(2)", "Option2(3)"})
-    EXPECT_FALSE(p[o].value) << o;
+  // A code that is none of the group's (or an empty one) sets no option: the group keeps the
+  // option it had, and the number boxes are not read.
+  for (const char* code : {"Z", ""}) {
+    std::vector<std::string> codes(25);
+    codes[0] = "5";
+    codes[17] = code;
+    codes[18] = "8";
+    codes[19] = code;
+    codes[20] = code;
+    codes[21] = "99";
+    std::string odd;
+    for (std::size_t i = 0; i < codes.size(); ++i) odd += (i ? "," : "") + codes[i];
+    Write(kPath, File(odd, {}));
+    LoadSampleLog(cx(), kPath);
+    for (const char* o : {"Option3(1)", "Option1(2)", "Option2(3)"}) EXPECT_TRUE(p[o].value) << o << " " << code;
+    for (const char* o : {"Option3(0)", "Option3(2)", "Option1(0)", "Option1(1)", "Option2(0)", "Option2(1)",
+                          "Option2(2)"})
+      EXPECT_FALSE(p[o].value) << o << " " << code;
+    EXPECT_EQ(p["Text2"].text, "1");
+    EXPECT_EQ(p["Text5"].text, "");
+  }
 }
 
 TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
@@ -299,7 +307,6 @@ TEST_F(SampleLogFile, IlogPlacesRowsByBottleNumber) {
 TEST_F(SampleLogFile, MergeOldLogTakesFlasksTemperaturesCommentsAndInitials) {
   FillStation();
   st().LoadMode = "MERGELOGS";
-  st().LogSaved = kTrue;
   grid().SetText(3, kComments, "keep");
   grid().SetText(kInitialsRow, kSample, "");
   std::vector<std::string> rows = {RowLine({{3, "Flask"}, {4, "Temp"}}),
@@ -332,7 +339,7 @@ TEST_F(SampleLogFile, MergeOldLogTakesFlasksTemperaturesCommentsAndInitials) {
   EXPECT_EQ(g.Text(kInitialsRow, kFlask), "AB");
   EXPECT_EQ(g.Text(kInitialsRow, kComments), "ZZ");
   EXPECT_EQ(g.Text(1, kDepth), "480.0") << "the rest of the log stays";
-  EXPECT_EQ(st().LogSaved, kFalse) << "the merged entries still have to be saved";
+  EXPECT_EQ(st().LogSaved, kTrue) << "a load in the merge mode sets LogSaved; Load O2s clears it after";
   EXPECT_EQ(st().LoadMode, "MERGELOGS");
 }
 
