@@ -85,10 +85,31 @@ TEST_F(SampleLogFile, WritesHeaderCodesAndRowLinesWithTheCommaRules) {
   EXPECT_EQ(h[20], "");
   EXPECT_EQ(h[21], "");
   EXPECT_EQ(Split(Lines(kLog)[26])[17], "Sample Logs Saved");
+
+  // A comma in a header box or in the Niskin cell of a bottle row would move every later field
+  // of its line: it goes out as ";" there too.
+  main()["Text1(3)"].text = "I,II";
+  grid().SetText(4, kNiskin, "0,4");
+  Save();
+  std::vector<std::string> commas = Lines(kLog);
+  ASSERT_EQ(commas.size(), 27u);
+  ASSERT_EQ(Split(commas[0]).size(), 25u);
+  EXPECT_EQ(Split(commas[0])[4], "I;II");
+  ASSERT_EQ(Split(commas[5]).size(), 31u);
+  EXPECT_EQ(Split(commas[5])[0], "0;4");
 }
 
 TEST_F(SampleLogFile, SaveLoadSaveGivesTheSameBytes) {
   FillStation();
+  // Partner codes with their number boxes: SCCOOS with its cast number, PRPOOS Yes with its event.
+  Form& p = partner();
+  p["Option3(2)"].value = false;
+  p["Option3(0)"].value = true;
+  p["Text2"].text = "2";
+  p["Option2(1)"].value = false;
+  p["Option2(0)"].value = true;
+  p["Text5"].text = "187.1";
+  pgrid().SetText(4, 12, "pc;x ");
   grid().SetText(kInitialsRow, kO2T, "AB;CD");
   grid().SetText(6, kComments, "LEAKY;PRODO");
   grid().SetText(7, kMrkT, "12.3456");
@@ -107,6 +128,11 @@ TEST_F(SampleLogFile, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(Split(Lines(kLog)[26])[17], "Sample Log Updated");
   EXPECT_EQ(Split(Lines(kLog)[26])[30], "Sample Log Updated");
   EXPECT_EQ(saved[3], saved[2]);
+  std::vector<std::string> h = Split(Lines(kLog)[0]);
+  ASSERT_EQ(h.size(), 25u);
+  EXPECT_EQ((std::vector<std::string>{h[17], h[18], h[19], h[20], h[21]}),
+            (std::vector<std::string>{"A", "2", "A", "A", "187.1"}));
+  EXPECT_EQ(Split(Lines(kLog)[5])[30], "pc;x") << "the blank at the end of the line is not read back";
 }
 
 TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
