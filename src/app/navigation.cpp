@@ -80,8 +80,9 @@ void Back(Context& cx) {
     Answer a = cx.prompter.Ask("Save this log before changing? Y/N/Cancel", "Save Current Log?", Buttons::YesNoCancel,
                                Icon::None);
     if (a == Answer::Cancel) return;
-    if (a == Answer::Yes) SaveAll(cx);
-    else st.SlogsCopyPath = SlogsCopyPathOf(st);
+    // A log that could be saved nowhere stays on screen, as after Cancel.
+    if (a == Answer::Yes && !SaveAll(cx)) return;
+    if (a == Answer::No) st.SlogsCopyPath = SlogsCopyPathOf(st);
   }
   if (ProcBoxValue(cx) > 1) {
     SetOrderOcc(st, CInt(ProcBoxValue(cx) - 1));
@@ -125,7 +126,8 @@ void LoadNext(Context& cx) {
 void Next(Context& cx) {
   ProgramState& st = cx.state;
   Form& f = cx.main();
-  if (!st.LogSaved) SaveAll(cx);
+  // A log that could be saved nowhere stays on screen.
+  if (!st.LogSaved && !SaveAll(cx)) return;
   st.LogSaved = kFalse;
   st.NavPositionUsed = kFalse;
   st.SlogsCopyPath = SlogsCopyPathOf(st);
