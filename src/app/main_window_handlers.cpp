@@ -56,7 +56,7 @@ void RegisterMainWindowHandlers(HandlerTable& handlers, Program& program) {
   handlers.On("frmAboutDIC", "cmdSysInfo", EventKind::Click, AboutSysInfo);
   handlers.On(kMainWindow, "mnuExit", EventKind::Click, [&program](Context& cx, const Event&) {
     if (cx.prompter.Ask("Quit? Y/N", "Exit Program?", Buttons::YesNo, Icon::None) != Answer::Yes) return;
-    SaveAll(cx);
+    if (!SaveAll(cx)) return;  // the log could be saved nowhere: the program goes on showing it
     for (const Form* f : cx.forms.Loaded()) {
       std::string name = f->Name();
       cx.forms.Unload(name);

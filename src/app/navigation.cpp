@@ -80,8 +80,9 @@ void Back(Context& cx) {
     Answer a = cx.prompter.Ask("Save this log before changing? Y/N/Cancel", "Save Current Log?", Buttons::YesNoCancel,
                                Icon::None);
     if (a == Answer::Cancel) return;
-    if (a == Answer::Yes) SaveAll(cx);
-    else st.SlogsCopyPath = SlogsCopyPathOf(st);
+    // A log that could be saved nowhere stays on screen, as after Cancel.
+    if (a == Answer::Yes && !SaveAll(cx)) return;
+    if (a == Answer::No) st.SlogsCopyPath = SlogsCopyPathOf(st);
   }
   if (ProcBoxValue(cx) > 1) {
     SetOrderOcc(st, CInt(ProcBoxValue(cx) - 1));
@@ -125,7 +126,8 @@ void LoadNext(Context& cx) {
 void Next(Context& cx) {
   ProgramState& st = cx.state;
   Form& f = cx.main();
-  if (!st.LogSaved) SaveAll(cx);
+  // A log that could be saved nowhere stays on screen.
+  if (!st.LogSaved && !SaveAll(cx)) return;
   st.LogSaved = kFalse;
   st.NavPositionUsed = kFalse;
   st.SlogsCopyPath = SlogsCopyPathOf(st);
@@ -163,6 +165,9 @@ void LoadO2s(Context& cx, const Event&) {
   if (!st.SlogsCopyPath.empty() && cx.files.FileExists(st.SlogsCopyPath)) {
     st.LoadMode = "MERGELOGS";
     LoadSampleLog(cx, st.SlogsCopyPath);
+    // The merged flasks and temperatures are not in this station's file yet: the next save
+    // request writes.
+    st.LogSaved = kFalse;
   }
   AfterCommandClick(cx);
 }

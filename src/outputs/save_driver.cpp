@@ -186,7 +186,7 @@ bool SaveStation(Context& cx) {
 
 }  // namespace
 
-void SaveAll(Context& cx) {
+bool SaveAll(Context& cx) {
   ProgramState& st = cx.state;
   bool save = false;
   if (!st.LogSaved && st.FormOnlySave) {
@@ -203,6 +203,7 @@ void SaveAll(Context& cx) {
   bool written = !save || SaveStation(cx);
   st.FormOnlySave = kFalse;
   Status(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");
+  return written;
 }
 
 void SaveConfigFile(Context& cx) {

@@ -7,8 +7,10 @@
 namespace vont {
 
 // Saves the station on screen: the sample log file, the cruise files, the configuration,
-// and on a full save every station output in order.
-void SaveAll(Context& cx);
+// and on a full save every station output in order. False when the save was to be made but
+// the sample log could be written nowhere: a move to another station or the end of the
+// program must then keep the log on screen.
+bool SaveAll(Context& cx);
 // Holdcfg(5) = Proc# + 1 formatted "000"; writes C:\VONT\VONT.cfg anew.
 void SaveConfigFile(Context& cx);
 

@@ -87,7 +87,7 @@ void LoadStationList(Context& cx) {
                         "and the list window stays empty.");
     return;
   }
-  if (j == 1) return;  // only a title line, or an empty file
+  if (lines->size() <= 1) return;  // only a title line, or an empty file
   if (Form* w = cx.forms.Get(kStationListWindow)) FillListGrid(*w->grid(), table);
 }
 

@@ -23,9 +23,11 @@ std::string OptionCode(Form& f, const std::string& base, int count) {
   return {};
 }
 
-// Sets the option of the code; any other code leaves every option of the group unset.
+// Sets the option of the code ("A" the first, ...), clearing the others of its group; any
+// other code sets none, so the group keeps the option it had.
 void SetOptionCode(Form& f, const std::string& base, int count, const std::string& code) {
-  for (int i = 0; i < count; ++i) f[Indexed(base, i)].value = code == std::string(1, char('A' + i));
+  if (code.size() != 1 || code[0] < 'A' || code[0] >= char('A' + count)) return;
+  for (int i = 0; i < count; ++i) f[Indexed(base, i)].value = code[0] == char('A' + i);
 }
 
 // A line of the file that holds nothing at all (missing from a short file, or only commas).
@@ -129,12 +131,10 @@ void LoadSampleLog(Context& cx, const std::string& path) {
     if (n <= 26) SplitCsvToRow(line, table, n, cx.prompter);
   }
   if (st.LoadMode == "MERGELOGS") {
+    // Load O2s clears LogSaved after its merge; a station load in this mode brings nothing that
+    // is not in the station's file already.
     MergeOldLog(cx, table);
-    // The merged entries are not in this station's file yet: the next save request writes.
-    st.LogSaved = kFalse;
-    return;
-  }
-  if (!FillLogFromFile(cx, table)) {
+  } else if (!FillLogFromFile(cx, table)) {
     cx.prompter.Message("Cant find " + path);
     return;
   }

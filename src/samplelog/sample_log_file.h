@@ -13,8 +13,9 @@ namespace vont {
 
 // The 25 fields of the header line.
 std::vector<std::string> SampleLogHeaderFields(Context& cx);
-// The line of grid row r (0..25) as the sample log file holds it: "," becomes ";" in the
-// cells (main column 0 only in row 25), the comment column trimmed and one leading ";" dropped.
+// The line of grid row r (0..25) as the sample log file holds it: "," becomes ";" in every
+// cell (the Niskin cell too, so that no comma moves the later fields), the comment column
+// trimmed and one leading ";" dropped.
 std::string SampleLogRowLine(Context& cx, int row);
 // The whole file: header line, then rows 0 to 25.
 std::vector<std::string> SampleLogFileLines(Context& cx);

@@ -384,6 +384,30 @@ TEST(LoadO2s, MergesOnlyFromAnExistingCopy) {
   EXPECT_EQ(h.st().LoadMode, "MERGELOGS");
 }
 
+// Load O2s leaves the merged entries to be saved; the loads after it still merge (the mode
+// stays) but bring nothing new: a station reached afterwards counts as saved, so that NEXT does
+// not write a partly merged screen over that station's own log.
+TEST(LoadO2s, LaterLoadsInTheMergeModeCountAsSaved) {
+  Started h;
+  h.Start();
+  h.cruise.Write("q/codes/0701/SLOGS/0701003slog.csv", {"3,,Old,,,,,,,,,,3,4,2,Blue", "Nisk", "01,01,,201,1.5"});
+  h.st().SlogsCopyPath = "Q:\\CODES\\0701\\SLOGS\\0701003slog.csv";
+  h.Click(3);
+  EXPECT_EQ(h.cx().grid().Text(1, 5), "201");
+  EXPECT_EQ(h.st().LogSaved, kFalse) << "the merged flasks are not in the station's file yet";
+  std::vector<std::string> station3 = h.cruise.ReadLines("q/codes/0701/LOGS/0701003SLog.csv");
+  h.prompter.answers = {Answer::No};
+  h.Click(0);
+  ASSERT_EQ(h.prompter.asked.size(), 1u);
+  EXPECT_EQ(h.st().OrderOccStr, "003");
+  EXPECT_EQ(h.st().LoadMode, "MERGELOGS");
+  EXPECT_EQ(h.st().LogSaved, kTrue);
+  h.Click(1);  // NEXT: nothing to save, no question
+  EXPECT_EQ(h.prompter.asked.size(), 1u);
+  EXPECT_EQ(h.cruise.ReadLines("q/codes/0701/LOGS/0701003SLog.csv"), station3);
+  EXPECT_EQ(h.st().OrderOccStr, "004");
+}
+
 TEST(SaveButton, LeavesTheSameStateAsTheOtherButtons) {
   Started h;
   h.Start();

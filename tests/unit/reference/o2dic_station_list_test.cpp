@@ -120,6 +120,18 @@ TEST_F(StationList, MissingEmptyTitleOnlyAndOddFilesLeaveTheGridUnset) {
     EXPECT_EQ(local.state().StationTable.Get(1, 0), "");
     EXPECT_TRUE(local.prompter.asked.empty());
   }
+  // a title and only short lines: no entry, but the list is laid out with its order numbers
+  {
+    Harness local;
+    local.state().Holdcfg[23] = "StationList113.csv";
+    local.Write("C:\\VONT\\StationList113.csv", {"title", "", "a,b", "    ,"});
+    LoadStationListWindow(local.cx());
+    Grid& g = *local.cx().forms.Get(kStationListWindow)->grid();
+    EXPECT_EQ(g.Text(0, 0), "Order");
+    EXPECT_EQ(g.Text(113, 0), "113");
+    EXPECT_EQ(g.Text(1, 1), "");
+    EXPECT_EQ(local.state().StationTable.Get(1, 0), "");
+  }
   // a line of 100 000 characters and binary bytes are stations like any other
   Harness local;
   local.state().Holdcfg[23] = "StationList113.csv";

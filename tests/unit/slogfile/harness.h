@@ -93,6 +93,7 @@ class CruiseTest : public ::testing::Test {
   void TearDown() override { if (!getenv("KEEP")) std::filesystem::remove_all(m_root); }
 
   Context& cx() { return m_program->cx(); }
+  bool Ended() const { return m_program->Ended(); }
   ProgramState& st() { return m_program->state(); }
   FileSystem& files() { return m_program->files(); }
   Form& main() { return cx().main(); }

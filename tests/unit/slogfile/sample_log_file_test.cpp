@@ -85,10 +85,31 @@ TEST_F(SampleLogFile, WritesHeaderCodesAndRowLinesWithTheCommaRules) {
   EXPECT_EQ(h[20], "");
   EXPECT_EQ(h[21], "");
   EXPECT_EQ(Split(Lines(kLog)[26])[17], "Sample Logs Saved");
+
+  // A comma in a header box or in the Niskin cell of a bottle row would move every later field
+  // of its line: it goes out as ";" there too.
+  main()["Text1(3)"].text = "I,II";
+  grid().SetText(4, kNiskin, "0,4");
+  Save();
+  std::vector<std::string> commas = Lines(kLog);
+  ASSERT_EQ(commas.size(), 27u);
+  ASSERT_EQ(Split(commas[0]).size(), 25u);
+  EXPECT_EQ(Split(commas[0])[4], "I;II");
+  ASSERT_EQ(Split(commas[5]).size(), 31u);
+  EXPECT_EQ(Split(commas[5])[0], "0;4");
 }
 
 TEST_F(SampleLogFile, SaveLoadSaveGivesTheSameBytes) {
   FillStation();
+  // Partner codes with their number boxes: SCCOOS with its cast number, PRPOOS Yes with its event.
+  Form& p = partner();
+  p["Option3(2)"].value = false;
+  p["Option3(0)"].value = true;
+  p["Text2"].text = "2";
+  p["Option2(1)"].value = false;
+  p["Option2(0)"].value = true;
+  p["Text5"].text = "187.1";
+  pgrid().SetText(4, 12, "pc;x ");
   grid().SetText(kInitialsRow, kO2T, "AB;CD");
   grid().SetText(6, kComments, "LEAKY;PRODO");
   grid().SetText(7, kMrkT, "12.3456");
@@ -107,6 +128,11 @@ TEST_F(SampleLogFile, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(Split(Lines(kLog)[26])[17], "Sample Log Updated");
   EXPECT_EQ(Split(Lines(kLog)[26])[30], "Sample Log Updated");
   EXPECT_EQ(saved[3], saved[2]);
+  std::vector<std::string> h = Split(Lines(kLog)[0]);
+  ASSERT_EQ(h.size(), 25u);
+  EXPECT_EQ((std::vector<std::string>{h[17], h[18], h[19], h[20], h[21]}),
+            (std::vector<std::string>{"A", "2", "A", "A", "187.1"}));
+  EXPECT_EQ(Split(Lines(kLog)[5])[30], "pc;x") << "the blank at the end of the line is not read back";
 }
 
 TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
@@ -173,19 +199,27 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
   EXPECT_EQ(pg.Col(), 2);
   EXPECT_EQ(st().LogSaved, kTrue);
 
-  // A code that is none of the group's sets no option at all.
-  std::vector<std::string> codes(25);
-  codes[0] = "5";
-  codes[17] = "Z";
-  codes[19] = "Q";
-  codes[20] = "E";
-  std::string odd;
-  for (std::size_t i = 0; i < codes.size(); ++i) odd += (i ? "," : "") + codes[i];
-  Write(kPath, File(odd, {}));
-  LoadSampleLog(cx(), kPath);
-  for (const char* o : {"Option3(0)", "Option3(1)", "Option3(2)", "Option1(0)", "Option1(1)", "Option1(2)",
-                        "Option2(0)", "Option2(1)", "Option2(2)", "Option2(3)"})
-    EXPECT_FALSE(p[o].value) << o;
+  // A code that is none of the group's (or an empty one) sets no option: the group keeps the
+  // option it had, and the number boxes are not read.
+  for (const char* code : {"Z", ""}) {
+    std::vector<std::string> codes(25);
+    codes[0] = "5";
+    codes[17] = code;
+    codes[18] = "8";
+    codes[19] = code;
+    codes[20] = code;
+    codes[21] = "99";
+    std::string odd;
+    for (std::size_t i = 0; i < codes.size(); ++i) odd += (i ? "," : "") + codes[i];
+    Write(kPath, File(odd, {}));
+    LoadSampleLog(cx(), kPath);
+    for (const char* o : {"Option3(1)", "Option1(2)", "Option2(3)"}) EXPECT_TRUE(p[o].value) << o << " " << code;
+    for (const char* o : {"Option3(0)", "Option3(2)", "Option1(0)", "Option1(1)", "Option2(0)", "Option2(1)",
+                          "Option2(2)"})
+      EXPECT_FALSE(p[o].value) << o << " " << code;
+    EXPECT_EQ(p["Text2"].text, "1");
+    EXPECT_EQ(p["Text5"].text, "");
+  }
 }
 
 TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
@@ -299,7 +333,6 @@ TEST_F(SampleLogFile, IlogPlacesRowsByBottleNumber) {
 TEST_F(SampleLogFile, MergeOldLogTakesFlasksTemperaturesCommentsAndInitials) {
   FillStation();
   st().LoadMode = "MERGELOGS";
-  st().LogSaved = kTrue;
   grid().SetText(3, kComments, "keep");
   grid().SetText(kInitialsRow, kSample, "");
   std::vector<std::string> rows = {RowLine({{3, "Flask"}, {4, "Temp"}}),
@@ -332,7 +365,7 @@ TEST_F(SampleLogFile, MergeOldLogTakesFlasksTemperaturesCommentsAndInitials) {
   EXPECT_EQ(g.Text(kInitialsRow, kFlask), "AB");
   EXPECT_EQ(g.Text(kInitialsRow, kComments), "ZZ");
   EXPECT_EQ(g.Text(1, kDepth), "480.0") << "the rest of the log stays";
-  EXPECT_EQ(st().LogSaved, kFalse) << "the merged entries still have to be saved";
+  EXPECT_EQ(st().LogSaved, kTrue) << "a load in the merge mode sets LogSaved; Load O2s clears it after";
   EXPECT_EQ(st().LoadMode, "MERGELOGS");
 }
 

@@ -279,6 +279,41 @@ TEST_F(SaveDriver, AFailingShareNeverCostsTheStationItsLog) {
   EXPECT_EQ(st().Holdcfg[5], "006") << "unchanged since the first save";
 }
 
+// A save that was asked for but could be written nowhere keeps the station on screen: NEXT,
+// Back and Exit stop there instead of throwing the log away. Answering No to the save question
+// still moves on.
+TEST_F(SaveDriver, AFailedSaveKeepsTheStationOnScreen) {
+  FillStation();
+  files().FailWritesUnder("Q:\\");
+  files().FailWritesUnder("C:\\VONT\\");
+  const std::string gaveUp = "The sample log was not saved: unable to write to C:\\VONT\\0701005SLog.csv.";
+  struct Move {
+    const char* what;
+    const char* control;
+    std::vector<Answer> answers;  // up to the save question's Yes
+  };
+  main()["Command1(1)"].caption = "NEXT";
+  for (const Move& m : {Move{"NEXT", "Command1(1)", {Answer::Yes}}, Move{"Back", "Command1(0)", {Answer::Yes, Answer::Yes}},
+                        Move{"Exit", "mnuExit", {Answer::Yes, Answer::Yes}}}) {
+    prompter.asked.clear();
+    prompter.answers.assign(m.answers.begin(), m.answers.end());
+    prompter.answers.push_back(Answer::Cancel);  // the network: write locally
+    prompter.answers.push_back(Answer::Cancel);  // the program folder fails too
+    Click(m.control);
+    EXPECT_TRUE(prompter.answers.empty()) << m.what;
+    EXPECT_EQ(prompter.Texts().back(), gaveUp) << m.what;
+    EXPECT_EQ(main()["Text1(0)"].text, "005") << m.what;
+    EXPECT_EQ(st().OrderOccStr, "005") << m.what;
+    EXPECT_EQ(grid().Text(1, kO2T), "11.5") << m.what;
+    EXPECT_EQ(st().LogSaved, kFalse) << m.what;
+    EXPECT_FALSE(Ended()) << m.what;
+  }
+  // No: the user lets the log go.
+  prompter.answers = {Answer::Yes, Answer::No};
+  Click("mnuExit");
+  EXPECT_TRUE(Ended());
+}
+
 TEST_F(SaveDriver, SaveConfigFileNeedsTheConfigurationFile) {
   main()["Text1(0)"].text = "011";
   SaveConfigFile(cx());
