@@ -16,15 +16,6 @@ constexpr std::size_t kHeaderLines = 151;
 constexpr int kCastTableRows = 27;  // row 0 the cast header, rows 1 to 26 the marks
 constexpr int kCastFields = 25;
 
-std::string JoinFields(const std::vector<std::string>& f) {
-  std::string out;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    if (i) out += ',';
-    out += f[i];
-  }
-  return out;
-}
-
 // A cast log line cut to the fields the table holds; true when something was cut.
 bool CutToFields(std::string& line, int fields) {
   int commas = 0;

@@ -182,12 +182,7 @@ std::string BuildCastEntry(const StationKeys& keys, const std::string& vesselFie
   f.push_back(Blanks(8));
   f.push_back(Blanks(7));
   f.push_back({});
-  std::string out;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    if (i) out += ',';
-    out += f[i];
-  }
-  return out;
+  return JoinFields(f);
 }
 
 }  // namespace vont

@@ -46,15 +46,6 @@ void MarkLogSaved(std::string& cell, const std::string& first) {
   else cell = ReplaceAll(cell, "Saved", "Updated");
 }
 
-std::string JoinFields(const std::vector<std::string>& fields) {
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i) line += ',';
-    line += fields[i];
-  }
-  return line;
-}
-
 std::vector<std::string> SampleLogHeaderFields(Context& cx) {
   Form& m = cx.main();
   Form& p = cx.forms.Ensure(kPartnerWindow);

@@ -8,7 +8,5 @@ namespace vont {
 std::string NoCommas(std::string text);
 // The saved marker of row 25: an empty cell gets first, otherwise every "Saved" becomes "Updated".
 void MarkLogSaved(std::string& cell, const std::string& first);
-// Fields joined by "," without quoting.
-std::string JoinFields(const std::vector<std::string>& fields);
 
 }  // namespace vont

@@ -52,6 +52,15 @@ std::string Right(std::string_view s, std::size_t n) {
   return std::string(s.substr(s.size() - n));
 }
 
+std::string JoinFields(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) line += ',';
+    line += fields[i];
+  }
+  return line;
+}
+
 std::string Upper(std::string_view s) { return UpperCp1252(std::string(s)); }
 
 }  // namespace vont

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vont {
 
@@ -18,6 +19,8 @@ std::string Left(std::string_view s, std::size_t n);
 std::string Right(std::string_view s, std::size_t n);
 // Upper-cased by the code page's rules.
 std::string Upper(std::string_view s);
+// Fields joined by "," without quoting, as every comma file of the program is written.
+std::string JoinFields(const std::vector<std::string>& fields);
 // The characters of a line from its first up to its last non-blank one.
 std::string UpToLastNonBlank(std::string_view s);
 
