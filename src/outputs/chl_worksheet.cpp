@@ -108,16 +108,11 @@ void ReportChlWorksheet(Context& cx, const FinishedWorksheet& done) {
   const WorksheetJob& job = done.job;
   const WorksheetResult& r = done.result;
   bool printed = !job.print || r.printed;
-  auto status = [&cx](const std::string& text) {
-    if (cx.forms.IsLoaded("frmSampForm")) ShowStatus(cx, text);
-  };
-  if (r.opened && printed && r.stored) {
-    status("Chl worksheet printed and stored: " + job.programPath);
-    return;
-  }
+  // The status bar is left alone: the fill ends after the save that started it, whose
+  // "All files saved/printed..." stays the last word there. A fill that went well is silent.
+  if (r.opened && printed && r.stored) return;
   std::string reason = r.error.empty() ? std::string() : " (" + r.error + ")";
   if (r.opened && r.stored) {
-    status("Chl worksheet stored, not printed: " + job.programPath);
     cx.prompter.Message("Printing the chl worksheet failed" + reason + ". It is stored as " + job.programPath +
                             "; print it from there.",
                         kTitle, Icon::Warning);
@@ -143,7 +138,6 @@ void ReportChlWorksheet(Context& cx, const FinishedWorksheet& done) {
   std::string where = values.empty() ? " The worksheet values could not be written to a file either."
                                      : " The worksheet values are in " + values + ".";
   std::string kept = vials.empty() ? std::string() : " The station keeps " + vials + ".";
-  status("Chl worksheet not made" + (values.empty() ? std::string() : "; values in " + values));
   cx.prompter.Message(step + reason + "." + where + kept, kTitle, Icon::Warning);
 }
 

@@ -17,8 +17,9 @@ std::string ChlFormPath(const ProgramState& st);
 // The vial numbers are handed out whether or not the fill succeeds later.
 void FillChlWorksheet(Context& cx);
 
-// What the user learns of a finished fill: the first status panel, and one message when a
-// step failed, naming the step and the file that holds the worksheet's values.
+// What the user learns of a finished fill: nothing when it went well, one message when a step
+// failed, naming the step and the file that holds the worksheet's values. The status bar keeps
+// what the save that started the fill showed there.
 void ReportChlWorksheet(Context& cx, const FinishedWorksheet& done);
 
 }  // namespace vont

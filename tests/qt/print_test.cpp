@@ -201,8 +201,9 @@ class StoreFails : public SpreadsheetApp {
   }
 };
 
-TEST(WorksheetWatch, AFinishedFillIsReportedInTheStatusBarAndOneMessage) {
+TEST(WorksheetWatch, AFinishedFillIsReportedInOneMessageAndLeavesTheStatusBar) {
   PrintingProgram p;
+  p.program.cx().main().statusPanels[0] = "All files saved/printed...";
   p.program.UseSpreadsheet(std::make_shared<StoreFails>());
   WorksheetWatch watch(p.windows, 10);
   WorksheetJob job;
@@ -220,7 +221,7 @@ TEST(WorksheetWatch, AFinishedFillIsReportedInTheStatusBarAndOneMessage) {
       << p.prompter.asked[0].text;
   EXPECT_NE(p.prompter.asked[0].text.find("Q:\\CODES\\0701\\Chl\\0701ChlForm007.csv"), std::string::npos);
   EXPECT_TRUE(p.program.files().FileExists("Q:\\CODES\\0701\\Chl\\0701ChlForm007.csv"));
-  EXPECT_TRUE(p.windows.mainWindow()->statusPanel(0)->text().startsWith(QStringLiteral("Chl worksheet not made")));
+  EXPECT_EQ(p.windows.mainWindow()->statusPanel(0)->text(), QStringLiteral("All files saved/printed..."));
   // Reported once.
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
   EXPECT_EQ(p.prompter.asked.size(), 1u);

@@ -29,10 +29,11 @@ def lines(*parts):
     return data.decode("cp1252").split("\r\n")[:-1]
 
 
-# Every question and message of the whole walk, in order: nothing else may appear.
+# Every question and message of the whole walk, in order: nothing else may appear. Without a
+# spreadsheet application the chl worksheet of each full save reports where its values went.
 s.equal([(m["title"], m["answer"]) for m in s.of("msg")],
-        [("Save Data?", "Yes"), ("Save Current Log?", "Yes"), ("Save Data?", "Yes"),
-         ("Load Sample Log 3?", "Yes"), ("Load new Station?", "Yes")], "messages")
+        [("Save Data?", "Yes"), ("Chl Worksheet", "OK"), ("Save Current Log?", "Yes"), ("Save Data?", "Yes"),
+         ("Chl Worksheet", "OK"), ("Load Sample Log 3?", "Yes"), ("Load new Station?", "Yes")], "messages")
 s.equal([o["title"] for o in s.of("open")],
         ["Cannot find Q:\\CODES\\0701\\LOGS\\0701002.log! Search then Open or Cancel will load .hdr info.",
          "Cannot find Q:\\CODES\\0701\\LOGS\\0701003.log! Search then Open or Cancel will load .hdr info."],
@@ -54,7 +55,7 @@ s.equal(g1[25][6], "JW;DF", "station 1 O2 initials")
 s.equal(main(1)["status"][0], "All files saved/printed...", "status after F2")
 s.equal(d[1]["state"]["LogSaved"], -1, "LogSaved after F2")
 mark = g1[25][17]
-s.expect(mark.startswith("Sample Logs Saved") and all(p in mark for p in ("+Salt File", "+.Box", "+Chl File")),
+s.expect(mark.startswith("Sample Logs Saved") and all(p in mark for p in ("+Salt File", "+.Box", "+Chl File+Form")),
          f"saved marks: {mark!r}")
 
 slog = lines("q", "codes", "0701", "LOGS", "0701001SLog.csv")

@@ -16,8 +16,14 @@ want += [("Fix network path then retry", "Retry", UNABLE.format("Q:\\CODES\\0701
          ("VONT", "OK", "Be sure the SampID.csv can write to the C:\\VONT\\ dir.")]
 for p in ("salt\\salt001", "csv\\0701001.csv", "csv\\0701casts.csv", "stacst\\stacst", "Chl\\CHL001"):
     want += [("Fix network path then retry", a, UNABLE.format("Q:\\CODES\\0701\\" + p, "")) for a in ("Retry", "Cancel")]
+# No spreadsheet application: the chl worksheet of each full save says where its values went,
+# the program folder while the share is down.
+NOSHEET = ("The spreadsheet application could not be started (no spreadsheet application is installed). "
+           "The worksheet values are in {}0701ChlForm001.csv. The station keeps vials {}.")
+want += [("Chl Worksheet", "OK", NOSHEET.format("C:\\VONT\\", "1 to 20"))]
 want += [("Save Data?", "Yes", "Do you want to save the SampleLog & base files?"),
-         ("File(s) Exist!", "Yes", "O:\\00102.box exists! Do you want to overwrite? Y/N/Cancel (No will append)")]
+         ("File(s) Exist!", "Yes", "O:\\00102.box exists! Do you want to overwrite? Y/N/Cancel (No will append)"),
+         ("Chl Worksheet", "OK", NOSHEET.format("Q:\\CODES\\0701\\Chl\\", "21 to 40"))]
 got = [(m["title"], m["answer"], m["text"]) for m in s.of("msg")]
 s.equal(len(got), len(want), "number of messages")
 for i, (g, w) in enumerate(zip(got, want)):
@@ -53,7 +59,7 @@ s.equal(lines("c", "vont", "VONT.cfg")[4], "002", "next station saved in VONT.cf
 # After heal, the second save put everything on the share; the O2 box file kept its first version.
 q = lines("q", "codes", "0701", "LOGS", "0701001SLog.csv")
 s.equal([l.split(",")[6] for l in q[2:26]], temps, "share sample log temperatures")
-s.equal(q[26].split(",")[17], "Sample Logs Saved+Salt File+.Box+Chl File", "share sample log saved marks")
+s.equal(q[26].split(",")[17], "Sample Logs Saved+Salt File+.Box+Chl File+Form", "share sample log saved marks")
 s.equal(len(lines("q", "codes", "0701", "CSV", "0701BTL.csv")), 1 + 24, "share BTL.csv")
 s.equal(len(lines("q", "codes", "0701", "CSV", "0701SampID.csv")), 1 + 1, "share SampID.csv")
 for parts in (("salt", "salt001"), ("CSV", "0701001.csv"), ("CSV", "0701casts.csv"), ("stacst", "stacst"),

@@ -8,13 +8,19 @@ office = shutil.which("soffice") or shutil.which("libreoffice")
 sheets = s.of("worksheet")
 s.expect(len(sheets) == 3, "three worksheet fills: %d" % len(sheets))
 path = "Q:\\CODES\\0701\\Chl\\0701ChlForm007.xls"
-header = {"C3": "Vastrin 0701", "C4": "93.3 26.7", "C5": "CTD", "F3": "", "G3": "07/17/2015", "H3": "00:05",
+header = {"C3": "Vastrin 0701", "C4": "93.3 26.7", "C5": "ROS", "F3": "", "G3": "07/17/2015", "H3": "00:05",
           "J3": "007", "J5": "Turner 10AU"}
-vials = [" 1", " 1", " 2"]
+# The chl entries in bottle order: the one typed into row 1, then rows 5 to 24 of the cast log.
+chl = ["5"] + ["%02d" % r for r in range(5, 25)]
+# The vial before each fill's first: the replaced file takes its 21 vials back, the appended one goes on.
+before = [0, 0, 21]
 for n, w in enumerate(sheets):
     s.expect(w["path"] == path, "worksheet path %r" % w["path"])
     s.expect(w["header"] == "" and w["footer"] == "VONTv1110.exe", "header and footer %r %r" % (w["header"], w["footer"]))
-    want = dict(header, B9="5", C9=vials[n], D9="138", E9="8")
+    want = dict(header)
+    for k, text in enumerate(chl):
+        want.update({"B%d" % (9 + k): text, "C%d" % (9 + k): " %d" % (before[n] + k + 1), "D%d" % (9 + k): "138",
+                     "E%d" % (9 + k): "8"})
     s.expect(w["cells"] == want, "cells of fill %d: %r" % (n + 1, w["cells"]))
     s.expect(list(w["cells"])[:8] == list(header), "header cells first, in order")
 
@@ -48,9 +54,9 @@ else:
     s.expect(not sheets[2]["stored"], "no office: nothing stored")
 
 st = s.last_dump()["state"]
-s.expect(st["Holdcfg"][21] == " 2", "last vial %r" % st["Holdcfg"][21])
+s.expect(st["Holdcfg"][21] == " 42", "last vial %r" % st["Holdcfg"][21])
 grid = s.last_dump()["windows"]["frmSampForm"]["grid"]["text"]
 s.expect(grid[25][17].endswith("+Chl File+Form"), "saved marks %r" % grid[25][17])
 cfg = s.read_bytes("c", "vont", "VONT.cfg").decode("cp1252").split("\r\n")
-s.expect(cfg[20].strip() == "2", "configuration line 21 %r" % cfg[20])
+s.expect(cfg[20].strip() == "42", "configuration line 21 %r" % cfg[20])
 s.done()

@@ -11,6 +11,7 @@ wretry = ". Fix network path (re-login) then select Retry; Cancel will write loc
 exists = " exists! Do you want to overwrite? Y/N/Cancel (No will append)"
 prodo = "Cast type is not set as Prodo! Should I change it? Y/N"
 chlvol = "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml..."
+nosheet = "The spreadsheet application could not be started (no spreadsheet application is installed). "
 data = "Q:\\CODES\\0701\\"
 s.equal(s.messages(), [
     "Do you want to save the SampleLog & base files?",
@@ -30,13 +31,19 @@ s.equal(s.messages(), [
     prodo,
     "Unable to write to " + data + "stacst\\stacst" + wretry,
     "Unable to write to " + data + "Chl\\CHL004" + wretry,
+    # the chl file and then the worksheet read the missing volume list; the worksheet's values
+    # go to the program folder while the share is down
     chlvol,
+    chlvol,
+    nosheet + "The worksheet values are in C:\\VONT\\0701ChlForm004.csv. The station keeps vials 1 to 5.",
     "Do you want to save the SampleLog & base files?",
     log + " exists!  Overwrite? Y/N",
     "O:\\00402.box" + exists,
     "No mrk found...",
     prodo,
     chlvol,
+    chlvol,
+    nosheet + "The worksheet values are in " + data + "Chl\\0701ChlForm004.csv. The station keeps vials 6 to 10.",
 ], "questions and messages")
 
 first, second = s.dumps()
@@ -45,7 +52,7 @@ for d in (first, second):
     s.equal(st["LogSaved"], -1, "LogSaved")
     s.equal(st["FormOnlySave"], 0, "FormOnlySave")
     s.equal(d["windows"]["frmSampForm"]["status"][0], "All files saved/printed...", "status")
-s.equal(first["windows"]["frmSampForm"]["grid"]["text"][25][17], "Sample Log Updated+Salt File+.Box+Chl File",
+s.equal(first["windows"]["frmSampForm"]["grid"]["text"][25][17], "Sample Log Updated+Salt File+.Box+Chl File+Form",
         "marker after a save")
 s.equal(first["windows"]["frmSampForm"]["grid"]["color"][1][0], 16777152, "saved-row colour")
 
@@ -59,7 +66,7 @@ net = s.read_bytes("q", "codes", "0701", "logs", "0701004SLog.csv")
 kept = s.read_bytes("q", "codes", "0701", "logs", "0701004SLog.csv23Dec25_1432.csv")
 s.equal(kept.split(b"\r\n")[0][:4], b"004,", "kept copy is the loaded log")
 s.equal(kept.split(b"\r\n")[26].split(b",")[17], b"", "kept copy is the file as it was")
-s.equal(net.split(b"\r\n")[26].split(b",")[17], b"Sample Log Updated+Salt File+.Box+Chl File", "new log")
+s.equal(net.split(b"\r\n")[26].split(b",")[17], b"Sample Log Updated+Salt File+.Box+Chl File+Form", "new log")
 btl_lines = s.read_bytes("q", "codes", "0701", "csv", "0701BTL.csv").split(b"\r\n")
 s.equal(btl_lines[0].split(b",")[0], b"Order_Occ", "BTL header")
 s.equal(len(btl_lines), 14, "BTL: the healed save's 12 bottles")

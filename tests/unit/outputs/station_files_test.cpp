@@ -60,7 +60,7 @@ TEST_F(StationFiles, RosStation) {
   WriteAll();
   EXPECT_TRUE(prompter.boxes.empty()) << prompter.boxes.front().text;
   CompareWith("ros_005", kStation5Files);
-  EXPECT_EQ(grid().Text(25, 17), "Sample Logs Saved+Salt File+.Box+Chl File");
+  EXPECT_EQ(grid().Text(25, 17), "Sample Logs Saved+Salt File+.Box+Chl File+Form");
   EXPECT_EQ(cx().main().statusPanels[0], "Casts & Sta.csvs saved");
 }
 

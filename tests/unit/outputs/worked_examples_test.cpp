@@ -112,11 +112,12 @@ TEST_F(Examples, ChlLineWithDefaults) {
             (std::vector<std::string>{"80.0 60.0", "Turner Designs 10-AU", "0.00 0.00 0.00 0.00",
                                       "0.00 0.00 0.00 0.00", "005  3 0.017 2.075", "2  7   10  138 8  0.245",
                                       "2  08   10  138 8  0.300", "2  9   12  138 8  0.910"}));
-  EXPECT_EQ(prompter.Texts(),
-            std::vector<std::string>{"Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml..."});
+  // The chl file and then the worksheet read the missing volume list: its message comes twice.
+  const std::string noVolumes = "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml...";
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{noVolumes, noVolumes}));
   EXPECT_EQ(st().ChlCount, 3);
   EXPECT_EQ(st().ChlFileReplaced, kFalse);
-  EXPECT_EQ(grid().Text(25, 17), "+Chl File");
+  EXPECT_EQ(grid().Text(25, 17), "+Chl File+Form");
   // The configuration file is written anew with the next station number after Proc# 005.
   auto cfg = Lines("C:\\VONT\\VONT.cfg");
   ASSERT_EQ(cfg.size(), 23u);

@@ -11,8 +11,11 @@ class SaveDriver : public CruiseTest {
   const std::string kSaveQuestion = "Do you want to save the SampleLog & base files?";
   const std::string kRetryHint = "Fix network path (ie re-login) then select Retry; Cancel will write locally";
   std::string RetryText(const std::string& path) { return "Unable to write to " + path + ". " + kRetryHint; }
-  // What the salt, O2 box and chl writers of a full save add to the saved marker, in their order.
-  const std::string kWriterMarks = "+Salt File+.Box+Chl File";
+  // What the salt, O2 box and chl writers and the chl worksheet of a full save add to the saved
+  // marker, in their order.
+  const std::string kWriterMarks = "+Salt File+.Box+Chl File+Form";
+  // The chl file and then the chl worksheet read the volume list; without it each says so.
+  const std::string kNoVolumes = "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml...";
   const std::string kWriterHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
 };
 
@@ -113,7 +116,8 @@ TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
                                    "Q:\\CODES\\0701\\csv\\0701005.csv" + exists,
                                    "Cast type is not set as Prodo! Should I change it? Y/N",
                                    "Q:\\CODES\\0701\\Chl\\CHL005" + exists,
-                                   "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml..."};
+                                   kNoVolumes,
+                                   kNoVolumes};
   EXPECT_EQ(prompter.Texts(), want);
 }
 
@@ -134,7 +138,8 @@ TEST_F(SaveDriver, AFullSaveRunsEveryWriterInTurnWhateverOneOfThemDoes) {
       "No mrk found...",
       "Cast type is not set as Prodo! Should I change it? Y/N",
       "Unable to write to Q:\\CODES\\0701\\stacst\\stacst. " + kWriterHint,
-      "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml..."};
+      kNoVolumes,
+      kNoVolumes};
   EXPECT_EQ(prompter.Texts(), want);
   EXPECT_TRUE(prompter.answers.empty());
   EXPECT_FALSE(files().FileExists("Q:\\CODES\\0701\\salt\\salt005"));
@@ -142,7 +147,7 @@ TEST_F(SaveDriver, AFullSaveRunsEveryWriterInTurnWhateverOneOfThemDoes) {
   EXPECT_TRUE(files().FileExists("Q:\\CODES\\0701\\csv\\0701005.csv"));
   EXPECT_TRUE(files().FileExists("C:\\VONT\\0701stacst"));
   EXPECT_TRUE(files().FileExists("Q:\\CODES\\0701\\Chl\\CHL005"));
-  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved+.Box+Chl File");
+  EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved+.Box+Chl File+Form");
   EXPECT_EQ(st().LogSaved, kTrue);
   EXPECT_EQ(Status(), "All files saved/printed...");
 }

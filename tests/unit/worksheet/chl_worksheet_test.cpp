@@ -197,6 +197,7 @@ TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
   st().Holdcfg[21] = "40";
   clock.Fix(DateTime::FromCivil(2015, 12, 31, 23, 50, 0).seconds);  // a quarter hour later is next year
   ChlRows({3, 7, 20});
+  program->cx().main().statusPanels[0] = "All files saved/printed...";
   WorksheetJob job = Save();
   std::vector<std::pair<std::string, std::string>> want = {
       {"C3", "Vastrin 0701"}, {"C4", "93.3 26.7"}, {"C5", "ROS"}, {"F3", "JDF"}, {"G3", "01/01/2016"},
@@ -215,10 +216,9 @@ TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
   EXPECT_EQ(st().ChlVolumes[1], "250");
   EXPECT_EQ(Right(grid().Text(25, 17), 14), "+Chl File+Form") << grid().Text(25, 17);
   EXPECT_EQ(Trim(SavedLastVial()), "43");
-  // A fill that went well is only noted in the status bar.
+  // A fill that went well is silent: no message, and the status bar keeps what the save showed.
   EXPECT_TRUE(prompts.Titled("Chl Worksheet").empty());
-  EXPECT_EQ(program->cx().main().statusPanels[0],
-            "Chl worksheet printed and stored: Q:\\CODES\\0701\\Chl\\0701ChlForm005.xls");
+  EXPECT_EQ(program->cx().main().statusPanels[0], "All files saved/printed...");
 }
 
 TEST_F(ChlWorksheetTest, AStationWithoutChlSamplesGetsTheHeaderOnlyAndKeepsTheLastVial) {
