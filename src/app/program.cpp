@@ -53,16 +53,17 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
 
   m_procs.SaveAll = SaveAll;
   m_procs.OpenStationLog = OpenStationLog;
-  // The configuration editor's restart; the Study box flag and the draw start time (the first
-  // temperature keyed since the program started) live for the whole run.
+  // The configuration editor's restart.
   m_procs.RestartMainWindow = [this] { Restart(); };
 }
 
-std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<void(const FinishedWorksheet&)>& seen) {
+std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<void(const FinishedWorksheet&)>& seen,
+                                                          bool showInStatusBar) {
   std::vector<FinishedWorksheet> done = m_worksheets.TakeFinished();
   for (const FinishedWorksheet& f : done) {
     if (seen) seen(f);
     ReportChlWorksheet(m_cx, f);
+    if (showInStatusBar && m_forms.IsLoaded(kMainWindow)) m_cx.main().statusPanels[0] = ChlWorksheetStatusText(f);
   }
   return done;
 }

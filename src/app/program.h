@@ -44,7 +44,9 @@ class Program {
   WorksheetQueue& worksheets() { return m_worksheets; }
   // Takes the worksheet fills finished in the background and reports each to the user (status
   // bar, one message on a failure); 'seen' learns of each first. Called on the UI thread.
-  std::vector<FinishedWorksheet> CollectWorksheets(const std::function<void(const FinishedWorksheet&)>& seen = {});
+  // showInStatusBar: the desktop, where a fill ends after its save, reports it in status panel 1.
+  std::vector<FinishedWorksheet> CollectWorksheets(const std::function<void(const FinishedWorksheet&)>& seen = {},
+                                                   bool showInStatusBar = false);
 
  private:
   ProgramState m_state;

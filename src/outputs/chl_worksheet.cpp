@@ -104,12 +104,20 @@ void FillChlWorksheet(Context& cx) {
   MarkSaved(cx, "+Form");
 }
 
+std::string ChlWorksheetStatusText(const FinishedWorksheet& done) {
+  const WorksheetResult& r = done.result;
+  bool printed = !done.job.print || r.printed;
+  if (r.opened && printed && r.stored) return "Chl worksheet printed and stored as " + done.job.programPath;
+  if (r.opened && r.stored) return "Chl worksheet stored as " + done.job.programPath + ", NOT printed";
+  return r.opened ? "Chl worksheet NOT stored (see its message)" : "Chl worksheet NOT made (see its message)";
+}
+
 void ReportChlWorksheet(Context& cx, const FinishedWorksheet& done) {
   const WorksheetJob& job = done.job;
   const WorksheetResult& r = done.result;
   bool printed = !job.print || r.printed;
-  // The status bar is left alone: the fill ends after the save that started it, whose
-  // "All files saved/printed..." stays the last word there. A fill that went well is silent.
+  // The save's own status text stays ("All files saved/printed..."); a front-end that lets the
+  // fill end later shows ChlWorksheetStatusText instead. A fill that went well asks nothing.
   if (r.opened && printed && r.stored) return;
   std::string reason = r.error.empty() ? std::string() : " (" + r.error + ")";
   if (r.opened && r.stored) {

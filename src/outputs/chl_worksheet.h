@@ -18,8 +18,10 @@ std::string ChlFormPath(const ProgramState& st);
 void FillChlWorksheet(Context& cx);
 
 // What the user learns of a finished fill: nothing when it went well, one message when a step
-// failed, naming the step and the file that holds the worksheet's values. The status bar keeps
-// what the save that started the fill showed there.
+// failed, naming the step and the file that holds the worksheet's values.
 void ReportChlWorksheet(Context& cx, const FinishedWorksheet& done);
+// The status bar line of a finished fill, for a desktop where the fill ends after the save that
+// started it ("Chl worksheet 005 printed and stored").
+std::string ChlWorksheetStatusText(const FinishedWorksheet& done);
 
 }  // namespace vont

@@ -16,7 +16,7 @@ WorksheetWatch::WorksheetWatch(WindowManager& windows, int intervalMs)
 void WorksheetWatch::Collect() {
   if (m_busy || QApplication::activeModalWidget()) return;
   m_busy = true;
-  if (!m_windows.program().CollectWorksheets().empty()) m_windows.RefreshAll();
+  if (!m_windows.program().CollectWorksheets({}, true).empty()) m_windows.RefreshAll();
   m_busy = false;
 }
 

@@ -201,7 +201,7 @@ class StoreFails : public SpreadsheetApp {
   }
 };
 
-TEST(WorksheetWatch, AFinishedFillIsReportedInOneMessageAndLeavesTheStatusBar) {
+TEST(WorksheetWatch, AFinishedFillIsReportedInOneMessageAndInTheStatusBar) {
   PrintingProgram p;
   p.program.cx().main().statusPanels[0] = "All files saved/printed...";
   p.program.UseSpreadsheet(std::make_shared<StoreFails>());
@@ -221,7 +221,8 @@ TEST(WorksheetWatch, AFinishedFillIsReportedInOneMessageAndLeavesTheStatusBar) {
       << p.prompter.asked[0].text;
   EXPECT_NE(p.prompter.asked[0].text.find("Q:\\CODES\\0701\\Chl\\0701ChlForm007.csv"), std::string::npos);
   EXPECT_TRUE(p.program.files().FileExists("Q:\\CODES\\0701\\Chl\\0701ChlForm007.csv"));
-  EXPECT_EQ(p.windows.mainWindow()->statusPanel(0)->text(), QStringLiteral("All files saved/printed..."));
+  // The fill ends after the save that started it; the desktop says so where the save's text was.
+  EXPECT_EQ(p.windows.mainWindow()->statusPanel(0)->text(), QStringLiteral("Chl worksheet NOT stored (see its message)"));
   // Reported once.
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
   EXPECT_EQ(p.prompter.asked.size(), 1u);
