@@ -58,7 +58,7 @@ class Runner {
   void Need(const std::vector<std::string>& w, std::size_t n) {
     if (w.size() != n) throw ScriptError("'" + w[0] + "' takes " + std::to_string(n - 1) + " argument(s)");
   }
-  Target Resolve(const std::string& spec, bool menuAllowed = false);
+  Target Resolve(const std::string& name, bool menuAllowed = false);
   Control& ControlOf(const Target& t, ControlKind kind, const char* what);
   int Number(const std::string& s) {
     if (!IsNumeric(s)) throw ScriptError("'" + s + "' is not a number");
@@ -85,19 +85,19 @@ class Runner {
   UserActions m_actions;
 };
 
-Target Runner::Resolve(const std::string& spec, bool menuAllowed) {
-  Target t{"frmSampForm", spec};
-  std::size_t paren = spec.find('(');
-  std::size_t dot = spec.find('.');
+Target Runner::Resolve(const std::string& name, bool menuAllowed) {
+  Target t{"frmSampForm", name};
+  std::size_t paren = name.find('(');
+  std::size_t dot = name.find('.');
   if (dot != std::string::npos && (paren == std::string::npos || dot < paren)) {
-    t.form = spec.substr(0, dot);
-    t.control = spec.substr(dot + 1);
+    t.form = name.substr(0, dot);
+    t.control = name.substr(dot + 1);
   }
   Form* f = m_program.forms().Get(t.form);
   if (!f) throw ScriptError("window " + t.form + " is not loaded");
   if (f->Find(t.control)) return t;
   if (menuAllowed && f->FindMenu(t.control)) return t;
-  throw ScriptError("unknown control " + spec);
+  throw ScriptError("unknown control " + name);
 }
 
 Control& Runner::ControlOf(const Target& t, ControlKind kind, const char* what) {
@@ -261,6 +261,9 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
     } catch (const NoAnswer& e) {
       err << "line " << number << ": " << e.what() << '\n';
       return 3;
+    } catch (const std::exception& e) {  // a fault of the program itself: say where it happened
+      err << "line " << number << ": internal error: " << e.what() << '\n';
+      return 1;
     }
   }
   return 0;

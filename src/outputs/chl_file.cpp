@@ -71,12 +71,12 @@ void WriteChlFile(Context& cx) {
   std::string date = RemoveBlanks(DateDdmmmyy(now));
   std::string time = ReplaceAll(ShortTime(now), ":", "");
 
-  OutputFile::Spec spec;
-  spec.path = st.DataPath + "Chl\\CHL" + st.OrderOccStr;
-  spec.localPath = st.ProgPath + st.StudyCode + "CHL" + st.OrderOccStr;
-  spec.hint = kHint;
-  spec.backupName = [&](const std::string& p) { return p + date + "_" + time; };
-  OutputFile file(cx, spec);
+  OutputFile::Target target;
+  target.path = st.DataPath + "Chl\\CHL" + st.OrderOccStr;
+  target.localPath = st.ProgPath + st.StudyCode + "CHL" + st.OrderOccStr;
+  target.hint = kHint;
+  target.backupName = [&](const std::string& p) { return p + date + "_" + time; };
+  OutputFile file(cx, target);
   if (!file.Open()) return;
   if (file.replaced()) st.ChlFileReplaced = kTrue;
 

@@ -51,12 +51,12 @@ void WriteO2BoxFile(Context& cx) {
 
   // Padded before the name is made, so that a short number still names its own station.
   PadField(st.OrderOccStr, 3, "L", "0");
-  OutputFile::Spec spec;
-  spec.path = O2BoxFilePath(st);
-  spec.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + "02.box";
-  spec.hint = kHint;
-  spec.backupName = [&](const std::string& p) { return p + date + "_" + time; };
-  OutputFile file(cx, spec);
+  OutputFile::Target target;
+  target.path = O2BoxFilePath(st);
+  target.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + "02.box";
+  target.hint = kHint;
+  target.backupName = [&](const std::string& p) { return p + date + "_" + time; };
+  OutputFile file(cx, target);
   if (!file.Open()) return;
 
   Grid& g = cx.grid();

@@ -25,14 +25,14 @@ std::string ExistsQuestion(const std::string& path) {
 }
 
 OutputFile::Next OutputFile::NetworkFailure() {
-  Answer a = m_cx.prompter.Ask("Unable to write to " + m_path + ". " + m_spec.hint, kNetworkTitle,
+  Answer a = m_cx.prompter.Ask("Unable to write to " + m_path + ". " + m_target.hint, kNetworkTitle,
                                Buttons::RetryCancel, Icon::Critical);
   if (a == Answer::Retry) return Next::Again;
-  if (m_path == m_spec.localPath) {
+  if (m_path == m_target.localPath) {
     m_cx.prompter.Message(m_path + " was not written.", "File not written", Icon::Warning);
     return Next::GiveUp;
   }
-  m_path = m_spec.localPath;
+  m_path = m_target.localPath;
   return Next::Again;
 }
 
@@ -43,14 +43,14 @@ bool OutputFile::OpenOnce(bool& failed) {
   m_placeholder = false;
   if (files.FileExists(m_path)) {
     m_create = false;
-    if (m_spec.askExists) {
+    if (m_target.askExists) {
       Answer a = m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!", Buttons::YesNoCancel, Icon::None);
       if (a == Answer::Cancel) {
         m_cancelled = true;
         return false;
       }
       if (a == Answer::Yes) {
-        std::string backup = FreeBackupName(files, m_spec.backupName(m_path), m_spec.backupExt);
+        std::string backup = FreeBackupName(files, m_target.backupName(m_path), m_target.backupExt);
         if (!files.Rename(m_path, backup)) {
           failed = true;
           return false;

@@ -17,7 +17,7 @@ namespace vont {
 // the local fallback asks again; Cancel there gives up with a message naming the file.
 class OutputFile {
  public:
-  struct Spec {
+  struct Target {
     std::string path;        // the file in the cruise folder
     std::string localPath;   // the fallback in the program folder
     std::string hint;        // the network prompt's text after the path and ". "
@@ -28,7 +28,7 @@ class OutputFile {
     std::string backupExt;
   };
 
-  OutputFile(Context& cx, Spec spec) : m_cx(cx), m_spec(std::move(spec)), m_path(m_spec.path) {}
+  OutputFile(Context& cx, Target target) : m_cx(cx), m_target(std::move(target)), m_path(m_target.path) {}
 
   // Existence question, backup rename and the opening of the file (an empty new file, or
   // the old one for appending). False when the user cancelled or gave up.
@@ -49,7 +49,7 @@ class OutputFile {
   bool OpenOnce(bool& failed);
 
   Context& m_cx;
-  Spec m_spec;
+  Target m_target;
   std::string m_path;
   bool m_create = true;
   bool m_replaced = false;

@@ -35,14 +35,14 @@ void WriteSaltFile(Context& cx) {
   std::string date = DateYyyyMmmDd(now);
   std::string time = ShortTime(now);
 
-  OutputFile::Spec spec;
-  spec.path = st.DataPath + "salt\\salt" + st.OrderOccStr;
-  spec.localPath = st.ProgPath + st.StudyCode + "salt" + st.OrderOccStr;
-  spec.hint = kHint;
-  spec.backupName = [&](const std::string& p) {
+  OutputFile::Target target;
+  target.path = st.DataPath + "salt\\salt" + st.OrderOccStr;
+  target.localPath = st.ProgPath + st.StudyCode + "salt" + st.OrderOccStr;
+  target.hint = kHint;
+  target.backupName = [&](const std::string& p) {
     return p + RemoveBlanks(date) + "_" + ReplaceAll(time, ":", "");
   };
-  OutputFile file(cx, spec);
+  OutputFile file(cx, target);
   if (!file.Open()) return;
 
   Grid& g = cx.grid();

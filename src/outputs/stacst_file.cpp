@@ -269,12 +269,12 @@ void WriteStaCstEntry(Context& cx) {
   std::string title = Trim(BoxText(cx, "Text1(1)")) + std::string(13, ' ') + vessel + std::string(11, ' ') +
                       RemoveBlanks(Right(BoxText(cx, "Text1(4)"), 4));
 
-  OutputFile::Spec spec;
-  spec.path = st.DataPath + "stacst\\stacst";
-  spec.localPath = st.ProgPath + st.StudyCode + "stacst";
-  spec.hint = kHint;
-  spec.askExists = false;
-  OutputFile file(cx, spec);
+  OutputFile::Target target;
+  target.path = st.DataPath + "stacst\\stacst";
+  target.localPath = st.ProgPath + st.StudyCode + "stacst";
+  target.hint = kHint;
+  target.askExists = false;
+  OutputFile file(cx, target);
   if (!file.Open()) return;
   file.Write({title}, {ctd, ros});
 }

@@ -180,24 +180,24 @@ void WriteStationCsvFiles(Context& cx) {
   if (Upper(BoxText(cx, "Combo1(2)")) == "PRODO" && cx.files.FileExists(w.prodoPath))
     w.prodo = ReadProdoFile(cx, w.prodoPath);
 
-  OutputFile::Spec csvSpec;
-  csvSpec.path = csv;
-  csvSpec.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + ".csv";
-  csvSpec.hint = kHint;
-  csvSpec.backupName = [&](const std::string& p) {
+  OutputFile::Target csvTarget;
+  csvTarget.path = csv;
+  csvTarget.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + ".csv";
+  csvTarget.hint = kHint;
+  csvTarget.backupName = [&](const std::string& p) {
     return ReplaceAll(ReplaceAll(p, ".csv", "-"), "\\csv\\", "\\csv\\bak\\") + RemoveBlanks(date) + "_" +
            ReplaceAll(time, ":", "") + ".vont";
   };
-  csvSpec.backupExt = ".vont";
-  OutputFile csvFile(cx, csvSpec);
+  csvTarget.backupExt = ".vont";
+  OutputFile csvFile(cx, csvTarget);
   if (!csvFile.Open()) return;
 
-  OutputFile::Spec castSpec;
-  castSpec.path = casts;
-  castSpec.localPath = st.ProgPath + st.StudyCode + "casts.csv";
-  castSpec.hint = kHint;
-  castSpec.askExists = false;
-  OutputFile castFile(cx, castSpec);
+  OutputFile::Target castTarget;
+  castTarget.path = casts;
+  castTarget.localPath = st.ProgPath + st.StudyCode + "casts.csv";
+  castTarget.hint = kHint;
+  castTarget.askExists = false;
+  OutputFile castFile(cx, castTarget);
   bool castsOpen = castFile.Open();
 
   w.keys = ComputeStationKeys(cx);
