@@ -98,7 +98,7 @@ void ClearCastTables(Context& cx) {
 
 void LoadStation(Context& cx) {
   ProgramState& st = cx.state;
-  if (st.OrderOccStr.size() < 3) PadField(st.OrderOccStr, 3, "L", "0");
+  PadField(st.OrderOccStr, 3, "L", "0");
   std::string path = st.LogsPath + st.CruiseYYMM + st.OrderOccStr + ".log";
   ClearCastTables(cx);
   while (!cx.files.FileExists(path)) {

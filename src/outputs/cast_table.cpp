@@ -40,11 +40,6 @@ const std::vector<std::size_t>& HeaderWidths() {
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
-std::string Padded(std::string s, int width, const char* side, const char* fill) {
-  PadField(s, width, side, fill);
-  return s;
-}
-
 // Degrees + minutes/60 of a position text cut at fixed places.
 std::string DecimalDegrees(const std::string& text, std::size_t degreeChars, std::size_t minuteStart,
                            const char* pattern) {

@@ -130,7 +130,7 @@ bool SaveStation(Context& cx) {
   ProgramState& st = cx.state;
   Form& m = cx.main();
   SyncOrderOcc(cx);
-  if (st.OrderOccStr.size() < 3) PadField(st.OrderOccStr, 3, "L", "0");
+  PadField(st.OrderOccStr, 3, "L", "0");
 
   DateTime now{cx.clock.NowLocalSeconds()};
   std::string date = Format(now.Day(), "00") + MonthAbbrev(now.Month()) + Format(now.Year() % 100, "00");

@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
 
-std::string Padded(std::string s, int width, const char* side, const char* fill) {
-  PadField(s, width, side, fill);
-  return s;
-}
-
 // One position as the summary writes it: degrees and minutes with the hemisphere letter.
 struct Position {
   std::string latDeg, latMin, lonDeg, lonMin;  // 2, 5, 3 and 5 characters

@@ -51,11 +51,6 @@ const std::vector<std::string>& BlankFields() {
   return blanks;
 }
 
-std::string Padded(std::string s, int width, const char* side, const char* fill) {
-  PadField(s, width, side, fill);
-  return s;
-}
-
 bool ContainsAny(const std::string& s, std::initializer_list<const char*> words) {
   for (const char* w : words)
     if (Contains(s, w)) return true;

@@ -31,7 +31,7 @@ void WriteInsuranceLog(Context& cx, int row) {
   bool ok;
   if (row == 0) {
     std::string box = cx.main()["Text1(0)"].text;
-    if (box.size() < 3) PadField(box, 3, "L", "0");
+    PadField(box, 3, "L", "0");
     st.OrderOccStr = box;
     // The header goes out in the sample log's own layout, so a load of the copy reads it right.
     std::vector<std::string> lines{JoinFields(SampleLogHeaderFields(cx)), InsuranceRowLine(cx, 0)};

@@ -136,8 +136,7 @@ bool FillLogFromFile(Context& cx, const StringTable& t) {
   ProgramState& st = cx.state;
   Form& m = cx.main();
   cx.forms.Show(kMainWindowName);
-  std::string proc = t.Get(0, 0);
-  if (proc.size() < 3) PadField(proc, 3, "L", "0");
+  const std::string proc = Padded(t.Get(0, 0), 3, "L", "0");
 
   m["Text1(0)"].text = proc;
   m["Text1(9)"].text = t.Get(0, 1);

@@ -24,6 +24,11 @@ void PadField(std::string& text, int width, const std::string& side, int zeroFil
   PadField(text, width, side, zeroFill == 0 ? std::string("0") : std::to_string(zeroFill));
 }
 
+std::string Padded(std::string text, int width, const std::string& side, const std::string& fill) {
+  PadField(text, width, side, fill);
+  return text;
+}
+
 void SplitCsvToRow(const std::string& line, StringTable& table, int row, Prompter& prompter) {
   if (Trim(line).size() < 3) return;
   std::string body = UpToLastNonBlank(line);
@@ -90,7 +95,7 @@ void UtcToPstStamp(std::string& stamp, const DateTime& utcTime, int& minute, con
 
 void MakeEventNumber(const DateTime& date, std::string& eventNumber, std::string& timeText, const Clock& clock) {
   std::string d = std::to_string(date.DayOfYear());
-  if (d.size() < 3) PadField(d, 3, "L", "0");
+  PadField(d, 3, "L", "0");
   DateTime now{clock.NowLocalSeconds()};
   timeText = ReplaceAll(FormatDate(now, "long time"), ":", "");
   eventNumber = d + "." + timeText;

@@ -15,6 +15,8 @@ namespace vont {
 void PadField(std::string& text, int width, const std::string& side, const std::string& fill);
 // The same with the number 0 as fill.
 void PadField(std::string& text, int width, const std::string& side, int zeroFill);
+// A padded copy of text, for building a line field by field.
+std::string Padded(std::string text, int width, const std::string& side, const std::string& fill);
 
 // Splits a comma line into row 'row' of table, field 0 first; the first field is appended
 // to what the cell holds. A line shorter than 3 characters without blanks changes nothing.
