@@ -9,8 +9,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kMain = "frmSampForm";
-
 void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& mode) {
   std::string name = cx.prompter.OpenFile("Load Sample Log", cx.state.DataPath, pattern);
   if (name.empty()) return;
@@ -60,11 +58,11 @@ void LoadBackupLog(Context& cx, const Event&) {
 }  // namespace
 
 void RegisterLogFileMenuHandlers(HandlerTable& handlers) {
-  handlers.On(kMain, "mnuload", EventKind::Click,
+  handlers.On(kMainWindow, "mnuload", EventKind::Click,
               [](Context& cx, const Event&) { LoadChosenLog(cx, "*.log", "SLOG"); });
-  handlers.On(kMain, "mnuLoadILog", EventKind::Click,
+  handlers.On(kMainWindow, "mnuLoadILog", EventKind::Click,
               [](Context& cx, const Event&) { LoadChosenLog(cx, "*I.csv", "ILOG"); });
-  handlers.On(kMain, "mnuLoadBackup", EventKind::Click, LoadBackupLog);
+  handlers.On(kMainWindow, "mnuLoadBackup", EventKind::Click, LoadBackupLog);
 }
 
 }  // namespace vont

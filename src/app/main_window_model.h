@@ -1,9 +1,8 @@
 #pragma once
-#include "form/forms.h"
+#include "form/context.h"
 
 namespace vont {
 
-inline constexpr const char* kMainWindow = "frmSampForm";
 inline constexpr const char* kMainDesignCaption = "VONT  ";
 inline constexpr const char* kStatusDesignText = "Change sampling scheme as needed then select the O2 T 1st cell   ";
 inline constexpr const char* kGridToolTip =

@@ -4,6 +4,7 @@
 #include "app/navigation.h"
 #include "app/version.h"
 #include "form/combo_fill.h"
+#include "partner/partner_window.h"
 #include "reference/station_list.h"
 #include "samplelog/initials_window.h"
 #include "samplelog/sample_log_grid.h"
@@ -67,7 +68,7 @@ void RunStartup(Context& cx) {
   HighlightPass(cx);
   std::string sta = " " + f["Combo1(0)"].text + "  " + f["Combo1(1)"].text;
   f.caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " Sample Log";
-  if (Form* parn = cx.forms.Get("frmPARN")) parn->caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " PARN Sample Log";
+  if (Form* parn = cx.forms.Get(kPartnerWindow)) parn->caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " PARN Sample Log";
   cx.grid().SetCurrent(1, kO2T);
   cx.grid().SetToolTip(kGridToolTip);
   f.Menu("mnuBtl12").checked = Val(st.Holdcfg[18]) == 12;

@@ -78,10 +78,10 @@ void UserActions::SetCheck(const std::string& form, const std::string& control, 
   m_p.Dispatch(Event{EventKind::Click, form, control});
 }
 
-void UserActions::Background() { m_p.Dispatch(Event{EventKind::Background, "frmSampForm", "Form"}); }
+void UserActions::Background() { m_p.Dispatch(Event{EventKind::Background, kMainWindow, "Form"}); }
 
 void UserActions::CloseWindow(const std::string& form) {
-  if (form == "frmSampForm") return;
+  if (form == kMainWindow) return;
   m_p.forms().Hide(form);
 }
 

@@ -24,7 +24,7 @@ class UserActions {
   bool Pick(const std::string& form, const std::string& control, const std::string& item);
   void Push(const std::string& form, const std::string& control);
   // A menu entry of the main window (or of another window that has menus).
-  void Menu(const std::string& name, const std::string& form = "frmSampForm");
+  void Menu(const std::string& name, const std::string& form = kMainWindow);
   void Key(const std::string& name) { m_p.PressKey(name); }
   void SelectOption(const std::string& form, const std::string& control);
   void SetCheck(const std::string& form, const std::string& control, bool on);
@@ -34,11 +34,11 @@ class UserActions {
   void CloseWindow(const std::string& form);
 
   // The main grid (or the grid of another window).
-  void GridSelect(int row, int col, const std::string& form = "frmSampForm");
-  void GridClick(int row, int col, const std::string& form = "frmSampForm");
-  void GridDblClick(int row, int col, const std::string& form = "frmSampForm");
-  void GridKey(int key, const std::string& form = "frmSampForm");  // 8 Backspace, 13 Enter
-  void GridType(const std::string& chars, const std::string& form = "frmSampForm");
+  void GridSelect(int row, int col, const std::string& form = kMainWindow);
+  void GridClick(int row, int col, const std::string& form = kMainWindow);
+  void GridDblClick(int row, int col, const std::string& form = kMainWindow);
+  void GridKey(int key, const std::string& form = kMainWindow);  // 8 Backspace, 13 Enter
+  void GridType(const std::string& chars, const std::string& form = kMainWindow);
 
  private:
   Program& m_p;

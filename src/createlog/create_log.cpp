@@ -1,6 +1,5 @@
 #include "createlog/create_log.h"
 
-#include "app/main_window_model.h"
 #include "form/combo_fill.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/date_time.h"

@@ -9,7 +9,7 @@ std::string Indexed(const std::string& base, int index) { return base + "(" + st
 void FillComboFromFile(Context& cx, const std::string& path, int comboIndex, int selectIndex,
                        const std::string& windowTag) {
   std::string formName;
-  if (windowTag == "SAMPLE") formName = "frmSampForm";
+  if (windowTag == "SAMPLE") formName = kMainWindow;
   else if (windowTag == "PARN") formName = "frmPARN";
   else return;
   Control* box = cx.forms.Ensure(formName).Find(Indexed("Combo1", comboIndex));

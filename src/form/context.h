@@ -15,6 +15,9 @@ namespace vont {
 
 struct Context;
 
+// The main window, frmSampForm: the sample log on screen.
+inline constexpr const char* kMainWindow = "frmSampForm";
+
 // Procedures of the higher layers that lower ones call back (the save driver from the
 // grid handlers, the station display from the cast import): set by the program.
 struct Procedures {
@@ -39,7 +42,7 @@ struct Context {
   WorksheetQueue& worksheets;  // the chl worksheet fills running in the background
 
   // The main window and its grid, loaded on the way when needed.
-  Form& main() { return forms.Ensure("frmSampForm"); }
+  Form& main() { return forms.Ensure(kMainWindow); }
   Grid& grid() { return *main().grid(); }
 };
 

@@ -72,7 +72,7 @@ class Runner {
     if (!main.grid()->InRange(r, c)) throw ScriptError("cell " + w[1] + " " + w[2] + " is outside the grid");
   }
   Form& MainForm() {
-    Form* f = m_program.forms().Get("frmSampForm");
+    Form* f = m_program.forms().Get(kMainWindow);
     if (!f) throw ScriptError("the main window is not loaded (use start)");
     return *f;
   }
@@ -86,7 +86,7 @@ class Runner {
 };
 
 Target Runner::Resolve(const std::string& name, bool menuAllowed) {
-  Target t{"frmSampForm", name};
+  Target t{kMainWindow, name};
   std::size_t paren = name.find('(');
   std::size_t dot = name.find('.');
   if (dot != std::string::npos && (paren == std::string::npos || dot < paren)) {

@@ -7,16 +7,15 @@
 namespace vont {
 
 void RegisterOutputHandlers(HandlerTable& handlers) {
-  const char* main = "frmSampForm";
   auto on = [&](const char* menu, void (*writer)(Context&)) {
-    handlers.On(main, menu, EventKind::Click, [writer](Context& cx, const Event&) { writer(cx); });
+    handlers.On(kMainWindow, menu, EventKind::Click, [writer](Context& cx, const Event&) { writer(cx); });
   };
   on("mnuSalt", WriteSaltFile);
   on("mnuSaveO2", WriteO2BoxFile);
   on("mnuCSV", WriteStationCsvFiles);
   on("mnuSaveChl", WriteChlFile);
   on("mnustacst", WriteStaCstEntry);
-  handlers.On(main, "mnuRegen", EventKind::Click, [](Context& cx, const Event&) {
+  handlers.On(kMainWindow, "mnuRegen", EventKind::Click, [](Context& cx, const Event&) {
     Answer a = cx.prompter.Ask("The will regenerate ALL the sta.csvs & casts.csv entries! You Sure? Y/N",
                                "Do you want to overwrite all the sta.csvs & casts.csv?", Buttons::YesNo,
                                Icon::Critical);

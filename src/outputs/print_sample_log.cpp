@@ -5,8 +5,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kMainWindow = "frmSampForm";
-
 // A print on demand: the orientation is set for every print; a failure is reported.
 void PrintOnDemand(Context& cx, Orientation orientation) {
   if (!cx.desktop.PrintWindow(kMainWindow, orientation))

@@ -20,8 +20,6 @@ const char* const kCruiseFileHeader =
 
 namespace {
 
-constexpr const char* kMainWindowName = "frmSampForm";
-
 void Status(Context& cx, const std::string& text) {
   Form& m = cx.main();
   if (!m.statusPanels.empty()) m.statusPanels[0] = text;
@@ -222,11 +220,11 @@ void SaveConfigFile(Context& cx) {
 }
 
 void RegisterSaveHandlers(HandlerTable& handlers) {
-  handlers.On(kMainWindowName, "mnuSave", EventKind::Click, [](Context& cx, const Event&) {
+  handlers.On(kMainWindow, "mnuSave", EventKind::Click, [](Context& cx, const Event&) {
     cx.state.LogSaved = kFalse;
     SaveAll(cx);
   });
-  handlers.On(kMainWindowName, "mnuSaveOnlyForm", EventKind::Click, [](Context& cx, const Event&) {
+  handlers.On(kMainWindow, "mnuSaveOnlyForm", EventKind::Click, [](Context& cx, const Event&) {
     cx.state.FormOnlySave = kTrue;
     if (cx.state.LogSaved &&
         cx.prompter.Ask("Do you want to save this form? Y/N", "Save the form?", Buttons::YesNo, Icon::None) ==

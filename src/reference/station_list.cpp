@@ -125,7 +125,7 @@ void DefineStationListWindow(Forms& forms) { forms.Define(kStationListWindow, Ma
 void RegisterStationListHandlers(HandlerTable& handlers) {
   handlers.On(kStationListWindow, "Command1", EventKind::Click, HideList);
   handlers.On(kStationListWindow, "mnuCloseForm(0)", EventKind::Click, HideList);
-  handlers.On("frmSampForm", "mnuDisplay", EventKind::Click, DisplayList);
+  handlers.On(kMainWindow, "mnuDisplay", EventKind::Click, DisplayList);
 }
 
 }  // namespace vont

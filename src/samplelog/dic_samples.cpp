@@ -193,8 +193,8 @@ void DicCellDoubleClick(Context& cx, int row) {
 }
 
 void RegisterDicHandlers(HandlerTable& handlers) {
-  handlers.On("frmSampForm", "mnuDIC", EventKind::Click, OnDicCheck);
-  handlers.On("frmSampForm", "mnuPH", EventKind::Click, OnAddPh);
+  handlers.On(kMainWindow, "mnuDIC", EventKind::Click, OnDicCheck);
+  handlers.On(kMainWindow, "mnuPH", EventKind::Click, OnAddPh);
   RegisterPhHandlers(handlers);
 }
 

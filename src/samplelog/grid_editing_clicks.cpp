@@ -1,4 +1,4 @@
-#include "app/main_window_model.h"
+#include "partner/partner_window.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/dic_samples.h"
 #include "samplelog/flasks.h"
@@ -128,7 +128,7 @@ void OpenCommentEditor(Context& cx, int r) {
 }  // namespace
 
 Grid* PartnerGrid(Context& cx) {
-  Form* f = cx.forms.Get("frmPARN");
+  Form* f = cx.forms.Get(kPartnerWindow);
   return f ? f->grid() : nullptr;
 }
 

@@ -13,7 +13,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kMainWindowName = "frmSampForm";
 constexpr int kPartnerCols = 13;
 
 // The code of the option set in a group Option<base>(0..count-1): "A" for the first, ...; "" for none.
@@ -135,7 +134,7 @@ void LoadSampleLog(Context& cx, const std::string& path) {
 bool FillLogFromFile(Context& cx, const StringTable& t) {
   ProgramState& st = cx.state;
   Form& m = cx.main();
-  cx.forms.Show(kMainWindowName);
+  cx.forms.Show(kMainWindow);
   const std::string proc = Padded(t.Get(0, 0), 3, "L", "0");
 
   m["Text1(0)"].text = proc;

@@ -1,5 +1,6 @@
 #include "samplelog/sample_log_grid.h"
 
+#include "partner/partner_window.h"
 #include "state/text.h"
 
 namespace vont {
@@ -30,7 +31,7 @@ void ClearGrid(Context& cx) {
       g.SetText(r, c, {});
       g.SetColor(r, c, (r % 2 == 0 && banding) ? kLightGrey : kWhite);
     }
-  if (Form* parn = cx.forms.Get("frmPARN"); parn && parn->grid()) {
+  if (Form* parn = cx.forms.Get(kPartnerWindow); parn && parn->grid()) {
     for (int c = 0; c <= 12; ++c)
       for (int r = 1; r <= 25; ++r) parn->grid()->SetText(r, c, {});
   }
