@@ -13,8 +13,6 @@
 namespace vont {
 namespace {
 
-constexpr int kProdoColor = 0x80FF80;
-
 // Both captions from the Line and Sta boxes; the partner window's Line and Sta follow the main ones.
 void RebuildCaptions(Context& cx) {
   Form& f = cx.main();
@@ -85,7 +83,7 @@ void CastTypeBoxClick(Context& cx) {
       for (std::size_t k = 4; k < lines->size(); k += 3, ++set) {
         int row = CInt(Val(Left((*lines)[k], 3)));
         if (row < 1 || row > 24) continue;  // only bottle rows take a set
-        g.SetColor(row, kProdo, kProdoColor);
+        g.SetColor(row, kProdo, kLightGreen);
         g.SetText(row, kProdo, std::to_string(set) + "ABC");
         std::string comment = g.Text(row, kComments);
         if (Contains(comment, "Prodo")) continue;

@@ -12,7 +12,6 @@
 namespace vont {
 namespace {
 
-constexpr int kPartnerCols = 13;
 constexpr int kProdoCol = 11;
 constexpr std::size_t kDrawerBoxes = 10;
 constexpr std::size_t kProtocolFields = 7;

@@ -9,6 +9,8 @@ namespace vont {
 inline constexpr const char* kPartnerWindow = "frmPARN";
 inline constexpr const char* kPartnerDrawersWindow = "frmPARNInitials";
 inline constexpr const char* kPartnerCfgPath = "C:\\VONT\\PARN.cfg";
+// Columns of the partner grid; its rows are those of the main grid.
+inline constexpr int kPartnerCols = 13;
 
 // The partner window's model. It keeps the values of C:\VONT\PARN.cfg in a table of its own:
 // they never go into Holdcfg, which holds the cruise configuration and is written back to

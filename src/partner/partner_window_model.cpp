@@ -4,7 +4,7 @@
 namespace vont {
 namespace {
 
-constexpr int kPartnerWidths[13] = {400, 600, 640, 600, 600, 600, 700, 700, 580, 580, 580, 600, 2000};
+constexpr int kPartnerWidths[kPartnerCols] = {400, 600, 640, 600, 600, 600, 700, 700, 580, 580, 580, 600, 2000};
 
 constexpr int kLabelTop1 = 120, kBoxTop1 = 360, kLabelTop2 = 780, kBoxTop2 = 1020, kBoxHeight = 300;
 constexpr int kFrameTop = 1440, kOptionHeight = 240, kGridTop = 2880;
@@ -99,9 +99,9 @@ std::unique_ptr<Form> MakePartnerWindow() {
   bottle.visible = false;
   bottle.geometry = At(8800, kFrameTop + 240, 600);
 
-  Grid& g = f->MakeGrid(26, 13);
+  Grid& g = f->MakeGrid(26, kPartnerCols);
   g.SetFixedRows(1);
-  for (int c = 0; c < 13; ++c) g.SetColWidth(c, kPartnerWidths[c]);
+  for (int c = 0; c < kPartnerCols; ++c) g.SetColWidth(c, kPartnerWidths[c]);
   return f;
 }
 

@@ -1,3 +1,4 @@
+#include "partner/partner_window.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/flasks.h"
 #include "samplelog/grid_editing.h"
@@ -8,8 +9,6 @@
 
 namespace vont {
 namespace {
-
-constexpr int kPartnerCols = 13;
 
 // The log as it was before the change: main rows 1..24 by columns 0..17, partner by 0..12.
 struct RowCopies {

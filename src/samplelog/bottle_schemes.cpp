@@ -10,7 +10,6 @@ namespace vont {
 namespace {
 
 constexpr int kOptions = 14;
-constexpr int kProdoGreen = 0x80FF80;
 constexpr int kSaltOrange = 0x80C0FF;
 
 constexpr const char* kDesignCaptions[kOptions] = {
@@ -125,7 +124,7 @@ void ApplyBottleScheme(Context& cx, int option, const std::string& caption) {
     case SchemeKind::Productivity:
       AddMarker(g, r, "PRODO;", ";PRODO", Contains(Upper(comment), "PRODO"));
       g.SetText(r, kProdo, "ABC");
-      g.SetColor(r, kProdo, kProdoGreen);
+      g.SetColor(r, kProdo, kLightGreen);
       break;
     case SchemeKind::Partner:
       AddMarker(g, r, option == 3 ? "PARN SALT ONLY;" : "PARN;", ";PARN", Contains(comment, "PARN"));

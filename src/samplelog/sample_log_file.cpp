@@ -13,8 +13,6 @@
 namespace vont {
 namespace {
 
-constexpr int kPartnerCols = 13;
-
 // The code of the option set in a group Option<base>(0..count-1): "A" for the first, ...; "" for none.
 std::string OptionCode(Form& f, const std::string& base, int count) {
   for (int i = 0; i < count; ++i)
