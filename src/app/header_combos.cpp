@@ -73,21 +73,16 @@ void CastTypeBoxClick(Context& cx) {
   Form& f = cx.main();
   if (Upper(f["Combo1(2)"].text) != "PRODO") return;
   const ProgramState& st = cx.state;
-  std::string path = st.DataPath + "Prodo\\" + "PRD" + st.OrderOccStr;
+  std::string path = ProdoFilePath(st);
   if (cx.files.FileExists(path)) {
     if (auto lines = cx.files.ReadLines(path)) {
       Grid& g = cx.grid();
-      int set = 1;
-      // After two heading lines, each group of three lines is one set; its third line
-      // starts with the bottle row.
-      for (std::size_t k = 4; k < lines->size(); k += 3, ++set) {
-        int row = CInt(Val(Left((*lines)[k], 3)));
-        if (row < 1 || row > 24) continue;  // only bottle rows take a set
-        g.SetColor(row, kProdo, kLightGreen);
-        g.SetText(row, kProdo, std::to_string(set) + "ABC");
-        std::string comment = g.Text(row, kComments);
+      for (const ProdoSet& s : ProdoSets(*lines)) {
+        g.SetColor(s.row, kProdo, kLightGreen);
+        g.SetText(s.row, kProdo, std::to_string(s.set) + "ABC");
+        std::string comment = g.Text(s.row, kComments);
         if (Contains(comment, "Prodo")) continue;
-        g.SetText(row, kComments, comment.empty() ? std::string("Prodo;") : comment + ";" + "Prodo;");
+        g.SetText(s.row, kComments, comment.empty() ? std::string("Prodo;") : comment + ";" + "Prodo;");
       }
     } else {
       cx.prompter.Message("There is some problem reading in the file: " + path);

@@ -20,21 +20,16 @@ Form& Partner(Context& cx) { return cx.forms.Ensure(kPartnerWindow); }
 
 std::string Two(int n) { return Format(n, "00"); }
 
-// The productivity sets of a PRODO cast: after two lines of values, groups of three lines
-// whose third line begins with the bottle row. A last group of fewer lines is left out.
+// The productivity sets of a PRODO cast.
 void MarkProdoSets(Context& cx, Grid& g) {
-  const ProgramState& st = cx.state;
-  std::string path = st.DataPath + "Prodo\\" + "PRD" + st.OrderOccStr;
+  std::string path = ProdoFilePath(cx.state);
   if (!cx.files.FileExists(path)) return;
   auto lines = cx.files.ReadLines(path);
   if (!lines) return;
-  int set = 1;
-  for (std::size_t i = 2; i + 2 < lines->size(); i += 3, ++set) {
-    int row = CInt(Val(Left((*lines)[i + 2], 3)));
-    if (row < 1 || row > 24) continue;
-    g.SetColor(row, kProdo, kLightGreen);
-    g.SetText(row, kProdo, std::to_string(set) + "ABC");
-    g.SetText(row, kComments, "Prodo;");
+  for (const ProdoSet& s : ProdoSets(*lines)) {
+    g.SetColor(s.row, kProdo, kLightGreen);
+    g.SetText(s.row, kProdo, std::to_string(s.set) + "ABC");
+    g.SetText(s.row, kComments, "Prodo;");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "samplelog/sample_log_grid.h"
 
 #include "partner/partner_window.h"
+#include "state/number.h"
 #include "state/text.h"
 
 namespace vont {
@@ -8,6 +9,18 @@ namespace vont {
 bool RowHighlightsOn(Context& cx) {
   MenuEntry* m = cx.main().FindMenu("mnuHighlights");
   return m && m->checked;
+}
+
+std::string ProdoFilePath(const ProgramState& st) { return st.DataPath + "Prodo\\" + "PRD" + st.OrderOccStr; }
+
+std::vector<ProdoSet> ProdoSets(const std::vector<std::string>& lines) {
+  std::vector<ProdoSet> sets;
+  int set = 1;
+  for (std::size_t k = 4; k < lines.size(); k += 3, ++set) {
+    int row = CInt(Val(Left(lines[k], 3)));
+    if (row >= 1 && row <= 24) sets.push_back({set, row});
+  }
+  return sets;
 }
 
 void SetUpSampleLogGrid(Context& cx) {

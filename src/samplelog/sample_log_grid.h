@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "form/context.h"
 
 namespace vont {
@@ -20,5 +23,16 @@ void ClearGrid(Context& cx);
 // Colours the productivity cells and, on even rows, the banding (only while "Row Highlights" is checked).
 void HighlightPass(Context& cx);
 bool RowHighlightsOn(Context& cx);
+
+// The productivity file of the station: DataPath + "Prodo\PRD" + OrderOccStr.
+std::string ProdoFilePath(const ProgramState& st);
+// The sets of a productivity file: after two heading lines, each group of three lines is one
+// set (numbered from 1) whose third line starts with its bottle row. Only sets of a bottle row
+// (1 to 24) are listed; a last group of fewer lines is left out.
+struct ProdoSet {
+  int set;
+  int row;
+};
+std::vector<ProdoSet> ProdoSets(const std::vector<std::string>& lines);
 
 }  // namespace vont
