@@ -82,13 +82,11 @@ void LoadConfigEditor(Context& cx, Form& w) {
   if (!cx.files.FileExists(kConfigPath)) return;
   auto lines = cx.files.ReadLines(kConfigPath);
   if (!lines) return;
-  std::size_t k = 0;
-  for (const std::string& line : *lines) {
-    std::string v = Trim(line);
-    if (v.empty() || k >= 23) continue;
-    ++k;
-    cx.state.Holdcfg[k] = v;
-    w[Box(int(k))].text = v;
+  // A short file leaves the values it lacks as they were.
+  std::vector<std::string> values = TrimmedValues(*lines);
+  for (std::size_t k = 1; k <= 23 && k <= values.size(); ++k) {
+    cx.state.Holdcfg[k] = values[k - 1];
+    w[Box(int(k))].text = values[k - 1];
   }
 }
 

@@ -7,6 +7,7 @@
 #include "reference/station_list.h"
 #include "samplelog/flasks.h"
 #include "samplelog/sample_log_grid.h"
+#include "state/configuration.h"
 #include "state/number.h"
 #include "state/text.h"
 
@@ -52,9 +53,7 @@ void LineBoxClick(Context& cx) {
     std::string path = cx.state.ProgPath + "Line" + number + ".txt";
     if (cx.files.FileExists(path)) {
       if (auto lines = cx.files.ReadLines(path)) {
-        staBox.items.clear();
-        for (const std::string& line : *lines)
-          if (!Trim(line).empty()) staBox.items.push_back(line);
+        staBox.items = CountedLines(*lines);
       } else {
         cx.prompter.Message("There is some problem reading in the file: " + path);
       }

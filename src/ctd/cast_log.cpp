@@ -4,6 +4,7 @@
 #include "ctd/hdr_file.h"
 #include "ctd/marker_file.h"
 #include "ctd/station_loading.h"
+#include "state/configuration.h"
 #include "state/field_helpers.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -74,17 +75,11 @@ void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::st
 }  // namespace
 
 std::vector<std::string> ReadUsedLines(Context& cx, const std::string& path, std::size_t maxLines) {
-  std::vector<std::string> used;
-  auto lines = cx.files.ReadLines(path);
-  if (!lines) return used;
-  for (const std::string& l : *lines) {
-    if (Trim(l).empty()) continue;
-    if (used.size() == maxLines) {
-      cx.prompter.Message("The file " + path + " has more than " + std::to_string(maxLines) +
-                          " lines; only the first " + std::to_string(maxLines) + " were read.");
-      break;
-    }
-    used.push_back(l);
+  std::vector<std::string> used = ReadListLines(path, cx.files);
+  if (used.size() > maxLines) {
+    cx.prompter.Message("The file " + path + " has more than " + std::to_string(maxLines) +
+                        " lines; only the first " + std::to_string(maxLines) + " were read.");
+    used.resize(maxLines);
   }
   return used;
 }

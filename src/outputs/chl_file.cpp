@@ -6,6 +6,7 @@
 #include "outputs/save_driver.h"
 #include "outputs/station_writers.h"
 #include "samplelog/order_occ.h"
+#include "state/configuration.h"
 #include "state/field_helpers.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -48,9 +49,7 @@ void LoadChlVolumes(Context& cx, std::array<std::string, 25>& volumes, bool& loa
   }
   std::size_t next = 1;
   bool tooMany = false;
-  for (const std::string& line : *lines) {
-    std::string v = Trim(line);
-    if (v.empty()) continue;
+  for (const std::string& v : TrimmedValues(*lines)) {
     if (next >= volumes.size()) {
       tooMany = true;
       break;

@@ -28,10 +28,8 @@ void SelectOption(Form& f, const std::string& name) {
 // trimmed, numbered from 1.
 std::vector<std::string> ReadPartnerCfg(const FileSystem& files) {
   std::vector<std::string> values{std::string()};
-  for (const std::string& line : files.ReadLines(kPartnerCfgPath).value_or(std::vector<std::string>{})) {
-    std::string v = Trim(line);
-    if (!v.empty()) values.push_back(std::move(v));
-  }
+  for (std::string& v : TrimmedValues(files.ReadLines(kPartnerCfgPath).value_or(std::vector<std::string>{})))
+    values.push_back(std::move(v));
   return values;
 }
 

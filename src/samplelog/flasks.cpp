@@ -2,6 +2,7 @@
 
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/sample_log_grid.h"
+#include "state/configuration.h"
 #include "state/number.h"
 #include "state/text.h"
 
@@ -21,18 +22,11 @@ std::string FlaskFilePath(const ProgramState& st, int caseNumber) {
 }
 
 int ReadFlaskFile(Context& cx, const std::string& path, bool& tooMany) {
-  tooMany = false;
-  auto lines = cx.files.ReadLines(path);
-  if (!lines) return 0;
+  std::vector<std::string> flasks = ReadListLines(path, cx.files);
+  tooMany = flasks.size() > std::size_t(kMaxFlasks);
+  if (tooMany) flasks.resize(std::size_t(kMaxFlasks));
   int n = 0;
-  for (const std::string& line : *lines) {
-    if (Trim(line).empty()) continue;
-    if (n == kMaxFlasks) {
-      tooMany = true;
-      break;
-    }
-    cx.state.FlaskList[std::size_t(++n)] = line;
-  }
+  for (std::string& flask : flasks) cx.state.FlaskList[std::size_t(++n)] = std::move(flask);
   return n;
 }
 

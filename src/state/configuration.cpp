@@ -14,14 +14,22 @@ constexpr std::array<std::size_t, 6> kListCapacity = {21, 7, 16, 16, 11, 34};
 
 }  // namespace
 
-std::vector<std::string> ReadConfigValues(const std::vector<std::string>& lines) {
+std::vector<std::string> CountedLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines)
+    if (!Trim(line).empty()) out.push_back(line);
+  return out;
+}
+
+std::vector<std::string> TrimmedValues(const std::vector<std::string>& lines) {
   std::vector<std::string> values;
-  for (const auto& line : lines) {
-    std::string v = Trim(line);
-    if (v.empty()) continue;
-    values.push_back(v);
-    if (values.size() == 23) break;
-  }
+  for (const auto& line : lines)
+    if (std::string v = Trim(line); !v.empty()) values.push_back(std::move(v));
+  return values;
+}
+
+std::vector<std::string> ReadConfigValues(const std::vector<std::string>& lines) {
+  std::vector<std::string> values = TrimmedValues(lines);
   values.resize(23);
   return values;
 }
@@ -39,12 +47,8 @@ std::string NormalisePath(const std::string& value) {
 }
 
 std::vector<std::string> ReadListLines(const std::string& path, const FileSystem& files) {
-  std::vector<std::string> out;
   auto lines = files.ReadLines(path);
-  if (!lines) return out;
-  for (auto& line : *lines)
-    if (!Trim(line).empty()) out.push_back(line);
-  return out;
+  return lines ? CountedLines(*lines) : std::vector<std::string>{};
 }
 
 void LoadListFile(const std::string& path, std::vector<std::string>& list, FileSystem& files,

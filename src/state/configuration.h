@@ -22,6 +22,11 @@ std::vector<std::string> ConfigFileLines(const ProgramState& st);
 // A folder value stripped of blanks with a trailing "\".
 std::string NormalisePath(const std::string& value);
 
+// The counted lines of a list: those not empty without their blanks, as they stand.
+std::vector<std::string> CountedLines(const std::vector<std::string>& lines);
+// The values of a settings file: its counted lines, trimmed.
+std::vector<std::string> TrimmedValues(const std::vector<std::string>& lines);
+
 // Reads the counted lines (not empty without blanks) of a list file, as read, up to capacity
 // (0: no limit). A missing file gives "Can't find ..." and leaves list unchanged; more lines
 // than the capacity keeps the first ones and says so.
