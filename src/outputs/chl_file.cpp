@@ -67,7 +67,7 @@ void WriteChlFile(Context& cx) {
   ProgramState& st = cx.state;
   st.ChlFileReplaced = kFalse;
   DateTime now = NowLocal(cx);
-  std::string date = RemoveBlanks(DateDdmmmyy(now));
+  std::string date = DateDdmmmyy(now);
   std::string time = ReplaceAll(ShortTime(now), ":", "");
 
   OutputFile::Target target;

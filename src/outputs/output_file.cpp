@@ -110,7 +110,7 @@ void MarkSaved(Context& cx, const std::string& mark) {
 DateTime NowLocal(const Context& cx) { return DateTime{cx.clock.NowLocalSeconds()}; }
 
 std::string DateDdmmmyy(const DateTime& t) {
-  return FormatDate(t, "DD") + MonthAbbrev(t.Month()) + Right(FormatDate(t, "YYYY"), 2);
+  return FormatDate(t, "ddmmmyy");
 }
 
 std::string DateYyyyMmmDd(const DateTime& t) {

@@ -1,5 +1,6 @@
 #include "outputs/save_driver.h"
 
+#include "outputs/output_file.h"
 #include "outputs/station_writers.h"
 #include "partner/partner_window.h"
 #include "samplelog/order_occ.h"
@@ -20,31 +21,17 @@ const char* const kCruiseFileHeader =
 
 namespace {
 
-void Status(Context& cx, const std::string& text) {
-  Form& m = cx.main();
-  if (!m.statusPanels.empty()) m.statusPanels[0] = text;
-}
-
-// One save: the failure counter shared by the three files and the backup stamps.
+// One save: the failure counter shared by the three files and the backup stamp.
 struct SaveRun {
   Context& cx;
   int failures = 0;
-  std::string stamp;    // "23Dec25_1432": the kept copy after Yes, with ".csv"
-  std::string noStamp;  // the same date and time: the kept copy after No, without ".csv"
+  std::string stamp;  // "23Dec25_1432", the date and time of the kept copy
 };
 
 bool AskRetry(Context& cx, const std::string& path) {
   return cx.prompter.Ask("Unable to write to " + path + ". " +
                              "Fix network path (ie re-login) then select Retry; Cancel will write locally",
                          "Fix network path then retry", Buttons::RetryCancel, Icon::Critical) == Answer::Retry;
-}
-
-// base + ext when that name is free, else base + "_2" + ext, "_3", ...: a copy kept earlier
-// (two saves in one minute) is never overwritten.
-std::string FreeName(FileSystem& files, const std::string& base, const std::string& ext) {
-  std::string name = base + ext;
-  for (int n = 2; files.Exists(name); ++n) name = base + "_" + std::to_string(n) + ext;
-  return name;
 }
 
 // The sample log file. The earlier file is first copied to its kept name, then the new file is
@@ -60,9 +47,10 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
     if (cx.files.FileExists(path)) {
       Answer a = cx.prompter.Ask(path + " exists!  Overwrite? Y/N", "File Exists! Overwrite?", Buttons::YesNo,
                                  Icon::None);
-      // Yes and No both keep the earlier file (under two forms of name) and write the new one.
-      std::string kept = a == Answer::Yes ? FreeName(cx.files, path + run.stamp, ".csv")
-                                          : FreeName(cx.files, path + run.noStamp, "");
+      // Yes and No both keep the earlier file (with ".csv" after Yes, without after No) and
+      // write the new one; a copy kept earlier (two saves in one minute) is never overwritten.
+      std::string kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
+                                          : FreeBackupName(cx.files, path + run.stamp, "");
       ok = cx.files.Copy(path, kept);
     }
     if (ok) ok = cx.files.WriteLines(path, lines);
@@ -130,10 +118,8 @@ bool SaveStation(Context& cx) {
   SyncOrderOcc(cx);
   PadField(st.OrderOccStr, 3, "L", "0");
 
-  DateTime now{cx.clock.NowLocalSeconds()};
-  std::string date = Format(now.Day(), "00") + MonthAbbrev(now.Month()) + Format(now.Year() % 100, "00");
-  std::string time = ReplaceAll(FormatDate(now, "Short Time"), ":", "");
-  SaveRun run{cx, 0, RemoveBlanks(date) + "_" + time, date + "_" + time};
+  DateTime now = NowLocal(cx);
+  SaveRun run{cx, 0, DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "")};
 
   cx.forms.Ensure(kPartnerWindow);
   std::vector<std::string> lines = SampleLogFileLines(cx);
@@ -147,7 +133,7 @@ bool SaveStation(Context& cx) {
   std::vector<std::string> initials{CruiseLine(cx, prefix, kInitialsRow)};
 
   const std::string csv = st.DataPath + "CSV\\";
-  if (!cx.files.FileExists(csv + st.CruiseYYMM + "casts.csv")) Status(cx, "Saving sample log to csv files...");
+  if (!cx.files.FileExists(csv + st.CruiseYYMM + "casts.csv")) ShowStatus(cx, "Saving sample log to csv files...");
   WriteCruiseFile(run, csv + st.StudyCode + "BTL.csv", st.ProgPath + st.StudyCode + st.OrderOccStr + "BTL.csv",
                   bottles, false);
   WriteCruiseFile(run, csv + st.StudyCode + "SampID.csv",
@@ -166,17 +152,17 @@ bool SaveStation(Context& cx) {
   SaveConfigFile(cx);
 
   if (!st.FormOnlySave) {
-    Status(cx, "Saving Salt Base file...");
+    ShowStatus(cx, "Saving Salt Base file...");
     WriteSaltFile(cx);
-    Status(cx, "Saving O2 Box file...");
+    ShowStatus(cx, "Saving O2 Box file...");
     WriteO2BoxFile(cx);
-    Status(cx, "Saving new csv file...");
+    ShowStatus(cx, "Saving new csv file...");
     WriteStationCsvFiles(cx);
-    Status(cx, "Saving stacst entry...");
+    ShowStatus(cx, "Saving stacst entry...");
     WriteStaCstEntry(cx);
-    Status(cx, "Printing Sample Log...");
+    ShowStatus(cx, "Printing Sample Log...");
     PrintSampleLog(cx);
-    Status(cx, "Saving Chl Base file...");
+    ShowStatus(cx, "Saving Chl Base file...");
     WriteChlFile(cx);
   }
   return true;
@@ -192,7 +178,7 @@ bool SaveAll(Context& cx) {
   } else if (Val(st.OrderOccStr) > 0 && !st.LogSaved && !st.FormOnlySave) {
     if (cx.prompter.Ask("Do you want to save the SampleLog & base files?", "Save Data?", Buttons::YesNoCancel,
                         Icon::None) == Answer::Yes) {
-      Status(cx, "Saving sample log files...");
+      ShowStatus(cx, "Saving sample log files...");
       save = true;
     }
   }
@@ -200,7 +186,7 @@ bool SaveAll(Context& cx) {
   if (st.DataPath.empty()) save = false;
   bool written = !save || SaveStation(cx);
   st.FormOnlySave = kFalse;
-  Status(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");
+  ShowStatus(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");
   return written;
 }
 
