@@ -134,12 +134,7 @@ std::string DataLine(Context& cx, int r, StationWrite& w, bool& entryMarked) {
   char indicator = ContainsAny(upper, {"EXTRA", "SKIP", "TEST"}) ? '9' : drawn > 0 ? '3' : '6';
   f[76] = std::string("    ") + indicator + " ";
 
-  std::string line;
-  for (int i = 1; i <= kFields; ++i) {
-    if (i > 1) line += ',';
-    line += f[static_cast<std::size_t>(i)];
-  }
-  return line;
+  return JoinFields(std::vector<std::string>(f.begin() + 1, f.begin() + 1 + kFields));
 }
 
 }  // namespace

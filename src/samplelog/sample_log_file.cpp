@@ -68,17 +68,13 @@ std::vector<std::string> SampleLogHeaderFields(Context& cx) {
 std::string SampleLogRowLine(Context& cx, int row) {
   Grid& g = cx.grid();
   Grid& pg = *cx.forms.Ensure(kPartnerWindow).grid();
-  std::string line = NoCommas(g.Text(row, kNiskin));
-  for (int c = 1; c <= kComments; ++c) {
-    std::string v = NoCommas(g.Text(row, c));
-    if (c == kComments) {
-      v = Trim(v);
-      if (!v.empty() && v[0] == ';') v.erase(0, 1);
-    }
-    line += ',' + v;
-  }
-  for (int c = 0; c < kPartnerCols; ++c) line += ',' + NoCommas(pg.Text(row, c));
-  return line;
+  std::vector<std::string> fields;
+  for (int c = 0; c <= kComments; ++c) fields.push_back(NoCommas(g.Text(row, c)));
+  std::string& comment = fields[kComments];
+  comment = Trim(comment);
+  if (!comment.empty() && comment[0] == ';') comment.erase(0, 1);
+  for (int c = 0; c < kPartnerCols; ++c) fields.push_back(NoCommas(pg.Text(row, c)));
+  return JoinFields(fields);
 }
 
 std::vector<std::string> SampleLogFileLines(Context& cx) {
