@@ -15,15 +15,14 @@ std::string AfterMark(const std::string& line, char mark) {
   return Mid(line, p + 3);
 }
 
-// Degrees in the first degreeChars characters, minutes in the 6 characters from minutesAt.
-std::string DecimalDegrees(const std::string& field, std::size_t degreeChars, std::size_t minutesAt) {
-  std::string f = Trim(field);
-  double deg = Val(Mid(f, 1, degreeChars));
-  double min = Val(Mid(f, minutesAt, 6));
-  return Format(deg + min / 60.0, "0.00000");
-}
-
 }  // namespace
+
+std::string DecimalDegrees(const std::string& text, std::size_t degreeChars, std::size_t minutesAt,
+                           std::string_view pattern) {
+  double deg = Val(Left(text, degreeChars));
+  double min = Val(Mid(text, minutesAt, 6));
+  return Format(deg + min / 60.0, pattern);
+}
 
 void SplitStationText(const std::string& station, std::string& line, std::string& sta) {
   // The text before the first blank is the survey line, the text after it the station; a
@@ -137,8 +136,8 @@ void ReadNavFile(Context& cx, const std::string& path) {
     return;
   }
   st.CastTimeUtc = *utc;
-  st.EventFields[8] = DecimalDegrees(fields[1], 2, 4);
-  st.EventFields[9] = DecimalDegrees(fields[2], 3, 5);
+  st.EventFields[8] = DecimalDegrees(Trim(fields[1]), 2, 4, "0.00000");
+  st.EventFields[9] = DecimalDegrees(Trim(fields[2]), 3, 5, "0.00000");
   st.EventFields[13] = FormatDate(*utc, "DD-MMM-YYYY");
   st.EventFields[14] = FormatDate(*utc, "HH:MM:SS");
   std::string stamp;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/context.h"
@@ -18,6 +19,11 @@ void ReadHdrTimes(Context& cx, const std::string& path);
 // When UseHdrInfo is set and the file exists: the cast start from the navigation file's
 // second line into CastTimeUtc, CastTimeLocal and EventFields(6), (7), (8), (9), (13), (14).
 void ReadNavFile(Context& cx, const std::string& path);
+
+// A position text as decimal degrees in that number pattern: degrees in its first degreeChars
+// characters, minutes in the 6 characters from minutesAt (1-based).
+std::string DecimalDegrees(const std::string& text, std::size_t degreeChars, std::size_t minutesAt,
+                           std::string_view pattern);
 
 // The survey line and the station of a header's station text "93.3 26.7".
 void SplitStationText(const std::string& station, std::string& line, std::string& sta);

@@ -40,14 +40,6 @@ const std::vector<std::size_t>& HeaderWidths() {
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
-// Degrees + minutes/60 of a position text cut at fixed places.
-std::string DecimalDegrees(const std::string& text, std::size_t degreeChars, std::size_t minuteStart,
-                           const char* pattern) {
-  double deg = Val(Left(text, degreeChars));
-  double min = Val(Mid(text, minuteStart, 6));
-  return Format(deg + min / 60.0, pattern);
-}
-
 }  // namespace
 
 std::string StationKey(const std::string& sta) {
