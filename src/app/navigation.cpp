@@ -1,7 +1,6 @@
 #include "app/navigation.h"
 
 #include "app/main_window_model.h"
-#include "app/start_station.h"
 #include "ctd/station_loading.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
@@ -30,9 +29,6 @@ void SetOrderOcc(ProgramState& st, int orderOcc) {
 
 // The station's sample log as the navigation names it.
 std::string StationLogFile(const ProgramState& st) { return st.LogsPath + st.StudyCode + st.OrderOccStr + "slog.csv"; }
-
-// A log is never put on screen without the partner window loaded to take its partner fields.
-void EnsurePartnerWindow(Context& cx) { LoadPartnerWindow(cx); }
 
 // LoadStation for LOAD and NEXT, the partner window unloaded first; true when a cast log was
 // read. A cancelled cast log dialog imports the cast inside LoadStation and lays it out there
@@ -189,7 +185,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
     OpenStationLog(cx);
     return;
   }
-  EnsurePartnerWindow(cx);
+  LoadPartnerWindow(cx);
   int layouts = st.CastLayouts;
   LoadStation(cx);
   // Laid out once (the import of a cancelled cast log dialog lays it out itself), and only a
@@ -215,7 +211,7 @@ void ProcLeave(Context& cx, const Event&) {
 }
 
 void CopyLegToPartner(Context& cx, bool onlyWhenDifferent) {
-  EnsurePartnerWindow(cx);
+  LoadPartnerWindow(cx);
   const std::string& leg = cx.main()["Text1(3)"].text;
   Control& partnerLeg = (*cx.forms.Get(kPartnerWindow))["Text1(3)"];
   if (onlyWhenDifferent && partnerLeg.text == leg) return;
@@ -235,8 +231,6 @@ std::string SlogsCopyPathOf(const ProgramState& st) {
   return folder + st.StudyCode + st.OrderOccStr + "slog.csv";
 }
 
-void ShowStartStation(Context& cx) { ShowStationFromCast(cx); }
-
 void OpenStationLog(Context& cx) {
   cx.state.SlogFile = StationLogFile(cx.state);
   OpenCurrentLog(cx);
@@ -250,7 +244,8 @@ void OpenCurrentLog(Context& cx) {
     if (chosen.empty()) return;
     st.SlogFile = chosen;
   }
-  EnsurePartnerWindow(cx);
+  // A log is never put on screen without the partner window loaded to take its partner fields.
+  LoadPartnerWindow(cx);
   LoadSampleLog(cx, st.SlogFile);
 }
 

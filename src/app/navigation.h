@@ -4,9 +4,8 @@
 
 namespace vont {
 
-// Moving between stations: start-up's station, Back, LOAD/NEXT, the Proc# and Leg boxes,
-// Load O2s, and the state every click of the four main buttons leaves behind.
-void ShowStartStation(Context& cx);
+// Moving between stations: Back, LOAD/NEXT, the Proc# and Leg boxes, Load O2s, and the
+// state every click of the four main buttons leaves behind.
 // SlogFile = the sample log of OrderOccStr, loaded; when it is missing, "Log file ... not
 // found!" and a file dialog in LogsPath.
 void OpenStationLog(Context& cx);

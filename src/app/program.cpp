@@ -51,7 +51,6 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
 
-  m_procs.SaveAll = SaveAll;
   m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart.
   m_procs.RestartMainWindow = [this] { Restart(); };

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/main_window_model.h"
-#include "app/navigation.h"
+#include "app/start_station.h"
 #include "app/version.h"
 #include "form/combo_fill.h"
 #include "partner/partner_window.h"
@@ -62,7 +62,7 @@ void RunStartup(Context& cx) {
   cx.forms.Load(kInitialsWindow);
   f["Command1(0)"].enabled = Val(f["Text1(0)"].text) > 1;
 
-  if (Val(st.OrderOccStr) > 0) ShowStartStation(cx);
+  if (Val(st.OrderOccStr) > 0) ShowStationFromCast(cx);
 
   cx.forms.Show(kMainWindow);
   HighlightPass(cx);

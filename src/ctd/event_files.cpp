@@ -73,7 +73,7 @@ void SplitEventLine(Context& cx, std::string& line) {
   }
   if (Trim(line).size() < 3) return;
   std::size_t i = 1;
-  for (char ch : UpToLastNonBlank(line)) {
+  for (char ch : RTrim(line)) {
     if (ch == ' ') continue;
     if (ch != ',') {
       if (i < 21) st.EventFields[i] += ch;

@@ -18,10 +18,10 @@ struct Context;
 // The main window, frmSampForm: the sample log on screen.
 inline constexpr const char* kMainWindow = "frmSampForm";
 
-// Procedures of the higher layers that lower ones call back (the save driver from the
-// grid handlers, the station display from the cast import): set by the program.
+// Procedures of the higher layers that lower ones call back (the station display from the
+// regeneration of the station files, the restart from the configuration editor): set by the
+// program; the desktop adds its progress window.
 struct Procedures {
-  std::function<void(Context&)> SaveAll;  // the save driver
   std::function<void()> RestartMainWindow;  // unloads every window and runs the start-up again
   // Loads the saved sample log of OrderOccStr into the windows (station regeneration).
   std::function<void(Context&)> OpenStationLog;

@@ -9,6 +9,10 @@ namespace {
 
 constexpr const char* kNetworkTitle = "Fix network path then retry";
 
+std::string ExistsQuestion(const std::string& path) {
+  return path + " exists! Do you want to overwrite? Y/N/Cancel (No will append)";
+}
+
 }  // namespace
 
 std::string FreeBackupName(const FileSystem& files, const std::string& name, const std::string& ext) {
@@ -18,10 +22,6 @@ std::string FreeBackupName(const FileSystem& files, const std::string& name, con
     std::string candidate = stem + "_" + std::to_string(n) + ext;
     if (!files.Exists(candidate)) return candidate;
   }
-}
-
-std::string ExistsQuestion(const std::string& path) {
-  return path + " exists! Do you want to overwrite? Y/N/Cancel (No will append)";
 }
 
 OutputFile::Next OutputFile::NetworkFailure() {

@@ -61,9 +61,6 @@ class OutputFile {
 // inserted before 'ext'.
 std::string FreeBackupName(const FileSystem& files, const std::string& name, const std::string& ext);
 
-// Text of the existence question of the writers that offer to append.
-std::string ExistsQuestion(const std::string& path);
-
 // Appends a mark of what was saved to the initials row's comment cell (row 25, column 17).
 void MarkSaved(Context& cx, const std::string& mark);
 

@@ -15,7 +15,6 @@ class Clock {
   virtual void Pause(int seconds);
 
   void Fix(std::int64_t localSeconds) { m_fixed = localSeconds; }
-  void Release() { m_fixed.reset(); }
   bool IsFixed() const { return m_fixed.has_value(); }
 
  private:

@@ -46,8 +46,6 @@ class FileSystem {
   void HealWritesUnder(const std::string& path);
   bool WritesFail(const std::string& path) const;
 
-  const DriveMap& Drives() const { return m_map; }
-
  private:
   DriveMap m_map;
   std::vector<std::string> m_failing;  // host paths

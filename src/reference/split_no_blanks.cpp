@@ -9,7 +9,7 @@ namespace vont {
 bool SplitNoBlanks(std::string_view line, std::vector<std::string>& fields, int& count) {
   if (Trim(line).size() < 3) return true;
   bool fits = count >= 0 && std::size_t(count) < fields.size();
-  for (char ch : UpToLastNonBlank(line)) {
+  for (char ch : RTrim(line)) {
     if (ch == ' ') continue;
     if (ch == ',') {
       ++count;

@@ -31,7 +31,7 @@ std::string Padded(std::string text, int width, const std::string& side, const s
 
 void SplitCsvToRow(const std::string& line, StringTable& table, int row, Prompter& prompter) {
   if (Trim(line).size() < 3) return;
-  std::string body = UpToLastNonBlank(line);
+  std::string body = RTrim(line);
   int i = 0;
   // The first field is appended to what the cell holds; cells are built in a local
   // text and put into the table as each field ends.

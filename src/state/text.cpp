@@ -18,8 +18,6 @@ std::string RTrim(std::string_view s) {
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
-std::string UpToLastNonBlank(std::string_view s) { return RTrim(s); }
-
 std::string RemoveBlanks(std::string_view s) {
   std::string out;
   for (char c : s)

@@ -21,7 +21,5 @@ std::string Right(std::string_view s, std::size_t n);
 std::string Upper(std::string_view s);
 // Fields joined by "," without quoting, as every comma file of the program is written.
 std::string JoinFields(const std::vector<std::string>& fields);
-// The characters of a line from its first up to its last non-blank one.
-std::string UpToLastNonBlank(std::string_view s);
 
 }  // namespace vont
