@@ -1,7 +1,10 @@
 #include "ctd/event_files.h"
 
+#include <algorithm>
+
 #include "ctd/hdr_file.h"
 #include "ctd/station_loading.h"
+#include "reference/split_no_blanks.h"
 #include "state/text.h"
 
 namespace vont {
@@ -71,21 +74,12 @@ void SplitEventLine(Context& cx, std::string& line) {
     if (!found) return;
     line = *found;
   }
-  if (Trim(line).size() < 3) return;
-  std::size_t i = 1;
-  for (char ch : RTrim(line)) {
-    if (ch == ' ') continue;
-    if (ch != ',') {
-      if (i < 21) st.EventFields[i] += ch;
-      continue;
-    }
-    ++i;
-    if (i > 20) {
-      cx.prompter.Message("More that 20 events fields!  Too Many...");
-      return;
-    }
-    st.EventFields[i].clear();
-  }
+  // The fields go into EventFields(1) to (20) with every blank dropped.
+  std::vector<std::string> fields(st.EventFields.begin() + 1, st.EventFields.end());
+  int count = 0;
+  bool fits = SplitNoBlanks(line, fields, count);
+  std::copy(fields.begin(), fields.end(), st.EventFields.begin() + 1);
+  if (!fits) cx.prompter.Message("More that 20 events fields!  Too Many...");
 }
 
 }  // namespace vont
