@@ -64,54 +64,60 @@ Grid& Form::MakeGrid(int rows, int cols) {
   return *m_grid;
 }
 
-Control TextBox(std::string name, std::string text, std::string tooltip) {
+namespace {
+
+Control Named(std::string name, ControlKind kind) {
   Control c;
   c.name = std::move(name);
-  c.kind = ControlKind::TextBox;
+  c.kind = kind;
+  return c;
+}
+
+}  // namespace
+
+Control TextBox(std::string name, std::string text, std::string tooltip) {
+  Control c = Named(std::move(name), ControlKind::TextBox);
   c.text = std::move(text);
   c.tooltip = std::move(tooltip);
   return c;
 }
 
 Control ComboBox(std::string name, std::string tooltip) {
-  Control c;
-  c.name = std::move(name);
-  c.kind = ControlKind::ComboBox;
+  Control c = Named(std::move(name), ControlKind::ComboBox);
   c.tooltip = std::move(tooltip);
   return c;
 }
 
 Control Button(std::string name, std::string caption, std::string tooltip) {
-  Control c;
-  c.name = std::move(name);
-  c.kind = ControlKind::CommandButton;
+  Control c = Named(std::move(name), ControlKind::CommandButton);
   c.caption = std::move(caption);
   c.tooltip = std::move(tooltip);
   return c;
 }
 
 Control Option(std::string name, std::string caption, std::string group) {
-  Control c;
-  c.name = std::move(name);
-  c.kind = ControlKind::OptionButton;
+  Control c = Named(std::move(name), ControlKind::OptionButton);
   c.caption = std::move(caption);
   c.group = std::move(group);
   return c;
 }
 
 Control CheckBox(std::string name, std::string caption) {
-  Control c;
-  c.name = std::move(name);
-  c.kind = ControlKind::CheckBox;
+  Control c = Named(std::move(name), ControlKind::CheckBox);
   c.caption = std::move(caption);
   return c;
 }
 
 Control Label(std::string name, std::string caption) {
-  Control c;
-  c.name = std::move(name);
-  c.kind = ControlKind::Label;
+  Control c = Named(std::move(name), ControlKind::Label);
   c.caption = std::move(caption);
+  return c;
+}
+
+Control Frame(std::string name, std::string caption, Geometry geometry) {
+  Control c = Named(std::move(name), ControlKind::Frame);
+  c.caption = std::move(caption);
+  c.geometry = geometry;
   return c;
 }
 

@@ -63,5 +63,6 @@ Control Button(std::string name, std::string caption, std::string tooltip = {});
 Control Option(std::string name, std::string caption, std::string group = {});
 Control CheckBox(std::string name, std::string caption);
 Control Label(std::string name, std::string caption);
+Control Frame(std::string name, std::string caption, Geometry geometry = {});
 
 }  // namespace vont

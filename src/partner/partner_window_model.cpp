@@ -28,15 +28,6 @@ constexpr HeaderBox kTextRow[] = {
     {"Text1(7)", "", "", 8500, 1100},                    {"Text1(9)", "Label1(9)", "Event #", 9700, 1200},
 };
 
-Control& AddFrame(Form& f, const std::string& name, const std::string& caption, Geometry g) {
-  Control c;
-  c.name = name;
-  c.kind = ControlKind::Frame;
-  c.caption = caption;
-  c.geometry = g;
-  return f.Add(c);
-}
-
 void AddOptions(Form& f, const std::string& base, const std::string& group, int left, int width,
                 const std::vector<const char*>& captions, int selected) {
   for (int i = 0; i < int(captions.size()); ++i) {
@@ -78,21 +69,21 @@ std::unique_ptr<Form> MakePartnerWindow() {
   f->Add(TextBox("Text4")).geometry = At(7600, kBoxTop2, 800);
   f->Add(Label("Label4(7)", "ChlMax")).geometry = At(7600, kLabelTop2, 800, 240);
 
-  AddFrame(*f, "Frame1(0)", "PARN Cast Type", At(120, kFrameTop, 2200, 1200));
+  f->Add(Frame("Frame1(0)", "PARN Cast Type", At(120, kFrameTop, 2200, 1200)));
   AddOptions(*f, "Option3", "PARN Cast Type", 240, 1300, {"SCCOOS", "CARDINAL", "ROS"}, 2);
   f->Add(TextBox("Text2", "1")).geometry = At(1600, kFrameTop + 240, 600);
 
-  AddFrame(*f, "Frame1(1)", "TOC", At(2400, kFrameTop, 2000, 1200));
+  f->Add(Frame("Frame1(1)", "TOC", At(2400, kFrameTop, 2000, 1200)));
   AddOptions(*f, "Option1", "TOC", 2520, 1700, {"PARN Depth", "Normal Line", "Full Profile"}, 0);
   const char* tocTips[3] = {"Sample PARN Standard Depths", "Follow Map Guideline", "Sample All Bottles"};
   for (int i = 0; i < 3; ++i) (*f)[Indexed("Option1", i)].tooltip = tocTips[i];
 
-  AddFrame(*f, "Frame1(2)", "PRPOOS", At(4500, kFrameTop, 3200, 1300));
+  f->Add(Frame("Frame1(2)", "PRPOOS", At(4500, kFrameTop, 3200, 1300)));
   AddOptions(*f, "Option2", "PRPOOS", 4620, 1600, {"Yes", "No", "Cancelled-Wea", "Cancelled-Time"}, 1);
   f->Add(Label("Label5", "PrpEvnt#")).geometry = At(6300, kFrameTop + 240, 1200, 240);
   f->Add(TextBox("Text5")).geometry = At(6300, kFrameTop + 480, 1200);
 
-  AddFrame(*f, "Frame1(3)", "LUGOLS Sample", At(7800, kFrameTop, 1800, 1200)).visible = false;
+  f->Add(Frame("Frame1(3)", "LUGOLS Sample", At(7800, kFrameTop, 1800, 1200))).visible = false;
   AddOptions(*f, "Option4", "LUGOLS Sample", 7920, 800, {"Yes", "No"}, 0);
   for (int i = 0; i < 2; ++i) (*f)[Indexed("Option4", i)].visible = false;
   Control& bottle = f->Add(TextBox("Text3"));

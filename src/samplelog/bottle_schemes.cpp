@@ -23,10 +23,7 @@ std::unique_ptr<Form> MakeBottleOptWindow() {
   auto f = std::make_unique<Form>(kBottleOptWindow);
   f->caption = "Select Bottle Sampling Scheme";
   f->geometry = {0, 0, 5400, 5280};
-  Control frame = Label("Frame1", "Select Sample Type");
-  frame.kind = ControlKind::Frame;
-  frame.geometry = {120, 120, 3720, 4980};
-  f->Add(frame);
+  f->Add(Frame("Frame1", "Select Sample Type", {120, 120, 3720, 4980}));
   for (int i = 0; i < kOptions; ++i) {
     Control& o = f->Add(Option(Indexed("Option1", i), kDesignCaptions[i], "Frame1"));
     o.value = i == 0;

@@ -11,15 +11,6 @@ constexpr int kOptions = 24;
 constexpr int kPerColumn = 12;
 constexpr int kRowHeight = 300;
 
-Control Frame(std::string name, std::string caption, Geometry g) {
-  Control c;
-  c.name = std::move(name);
-  c.kind = ControlKind::Frame;
-  c.caption = std::move(caption);
-  c.geometry = g;
-  return c;
-}
-
 std::unique_ptr<Form> MakeFlaskChooser() {
   auto f = std::make_unique<Form>(kFlaskChooserWindow);
   f->caption = "Change Sample Entry";
