@@ -67,12 +67,11 @@ void ParseMarkerLines(const std::vector<std::string>& lines, int lastIndex, Stri
     std::size_t comma = line.find(',');
     std::string number = comma == std::string::npos || comma < 2 ? std::string() : line.substr(comma - 2, 2);
     int n = IsNumeric(number) ? CInt(Val(number)) : 0;
+    if (n > 24) prompter.Message("More than 24 markers...");
     if (n < 1 || n > 26) {
-      if (n > 24) prompter.Message("More than 24 markers...");
       dropped = true;
       continue;
     }
-    if (n > 24) prompter.Message("More than 24 markers...");
     table.ClearRow(n);
     table.Set(n, 1, number);
     std::size_t is = line.find("is");
