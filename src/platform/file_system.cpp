@@ -19,9 +19,19 @@ std::string LowerAscii(std::string s) {
   return s;
 }
 
-// Names are compared the way Windows does it for the code page's letters.
-bool SameName(const std::string& hostName, const std::string& wanted) {
-  return UpperCp1252(Utf8ToCp1252(hostName)) == UpperCp1252(Utf8ToCp1252(wanted));
+// A host name or path as it is compared: the way Windows does it for the code page's letters.
+std::string Folded(const std::string& host) { return UpperCp1252(Utf8ToCp1252(host)); }
+
+bool SameName(const std::string& hostName, const std::string& wanted) { return Folded(hostName) == Folded(wanted); }
+
+// The bytes of lines as the program writes them, each ended by CR LF.
+std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& l : lines) {
+    bytes += l;
+    bytes += "\r\n";
+  }
+  return bytes;
 }
 
 std::vector<std::string> SplitComponents(const std::string& path) {
@@ -43,8 +53,8 @@ std::vector<std::string> SplitComponents(const std::string& path) {
 // a folder that does not exist yet keeps the spelling it was named with, and the program
 // may name it differently when it writes there.
 bool IsUnder(const std::string& hostPath, const std::string& hostFolder) {
-  std::string path = UpperCp1252(Utf8ToCp1252(hostPath));
-  std::string folder = UpperCp1252(Utf8ToCp1252(hostFolder));
+  std::string path = Folded(hostPath);
+  std::string folder = Folded(hostFolder);
   if (path == folder) return true;
   if (path.size() <= folder.size()) return false;
   if (path.compare(0, folder.size(), folder) != 0) return false;
@@ -164,9 +174,9 @@ void FileSystem::FailWritesUnder(const std::string& path) {
 }
 
 void FileSystem::HealWritesUnder(const std::string& path) {
-  std::string host = UpperCp1252(Utf8ToCp1252(Resolve(path)));
+  std::string host = Folded(Resolve(path));
   m_failing.erase(std::remove_if(m_failing.begin(), m_failing.end(),
-                                 [&](const std::string& f) { return UpperCp1252(Utf8ToCp1252(f)) == host; }),
+                                 [&](const std::string& f) { return Folded(f) == host; }),
                   m_failing.end());
 }
 
@@ -198,12 +208,7 @@ bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& l : lines) {
-    bytes += l;
-    bytes += "\r\n";
-  }
-  return WriteBytes(path, bytes);
+  return WriteBytes(path, CrLfLines(lines));
 }
 
 bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -211,11 +216,7 @@ bool FileSystem::AppendLines(const std::string& path, const std::vector<std::str
   fs::path host = Resolve(path);
   std::error_code ec;
   if (host.has_parent_path()) fs::create_directories(host.parent_path(), ec);
-  std::string bytes;
-  for (const auto& l : lines) {
-    bytes += l;
-    bytes += "\r\n";
-  }
+  std::string bytes = CrLfLines(lines);
   auto before = fs::exists(host, ec) ? fs::file_size(host, ec) : 0;
   std::ofstream out(host, std::ios::binary | std::ios::app);
   if (!out) return false;
