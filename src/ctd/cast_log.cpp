@@ -38,7 +38,8 @@ std::string StationOfLogName(const std::string& path) {
   return three;
 }
 
-// Reads the cast log at path into CtdLogTable as LoadStation does (steps 4 to 6).
+// Reads the lines of the cast log at path into CtdLogTable: the event line first (its fields
+// into EventFields; a cast header row there is row 0), then one row per line.
 void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::string>& lines) {
   ProgramState& st = cx.state;
   StringTable& table = st.CtdLogTable;

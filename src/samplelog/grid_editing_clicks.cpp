@@ -26,7 +26,7 @@ void SetPartnerCell(Context& cx, int r, int c, const std::string& text) {
   if (Grid* p = PartnerGrid(cx)) p->SetText(r, c, text);
 }
 
-// Click step 1: the picked-up text goes to the clicked cell.
+// A click while a flask or a productivity set is picked up: it goes to the clicked cell.
 void PutDown(Context& cx) {
   Grid& g = cx.grid();
   ProgramState& st = cx.state;
@@ -80,7 +80,7 @@ void FillOnClick(Context& cx) {
   }
 }
 
-// Double-click step 4: a flask or a productivity set is picked up.
+// A double-click on a Flask or Prodo cell: the flask or productivity set is picked up.
 void PickUp(Context& cx, int r, int c) {
   Grid& g = cx.grid();
   ProgramState& st = cx.state;

@@ -10,7 +10,7 @@ namespace {
 
 std::string NowHhMm(Context& cx) { return FormatDate(DateTime{cx.clock.NowLocalSeconds()}, "Short Time"); }
 
-// Enter step 1: the sample numbers of the column count up from row 1's value.
+// Enter in row 1 of the Salt, Nuts or Chl column: the sample numbers of the column count up from row 1's value.
 void RenumberColumn(Context& cx) {
   Grid& g = cx.grid();
   Answer a = cx.prompter.Ask("Change all values in this column?  Y/N", "Change sample bottles/tubes numbering?",
@@ -23,7 +23,7 @@ void RenumberColumn(Context& cx) {
   }
 }
 
-// Enter step 2: the decimal point of a keyed temperature. False when the user wants to edit.
+// Enter in the O2 T column: the decimal point of a keyed temperature. False when the user wants to edit.
 bool PlaceDecimalPoint(Context& cx) {
   Grid& g = cx.grid();
   std::string cell = g.CurrentText();
