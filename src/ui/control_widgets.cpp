@@ -205,6 +205,14 @@ QWidget* CreateControlWidget(const Control& c, const std::string& form, UiHost& 
   return w;
 }
 
+void RefreshMenuAction(QAction* a, const MenuEntry& m, const QString& text) {
+  if (a->text() != text) a->setText(text);
+  if (a->isCheckable() != m.checked) a->setCheckable(m.checked);
+  if (a->isChecked() != m.checked) a->setChecked(m.checked);
+  if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
+  if (a->isVisible() != m.visible) a->setVisible(m.visible);
+}
+
 void RefreshControlWidget(QWidget* w, const Control& c) {
   if (!w) return;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAction>
 #include <QWidget>
 #include <string>
 
@@ -14,6 +15,9 @@ QWidget* CreateControlWidget(const Control& c, const std::string& form, UiHost& 
 // Brings the widget up to date with the control (text, caption, items, value, enabled,
 // visible, tool tip, colour), changing only what differs.
 void RefreshControlWidget(QWidget* w, const Control& c);
+// Brings a menu entry's action up to date (text, check mark, enabled, visible), changing only
+// what differs.
+void RefreshMenuAction(QAction* a, const MenuEntry& m, const QString& text);
 // A label caption without its access-key marks ("&&" stays one "&").
 QString LabelText(const std::string& caption);
 // The control's font: Arial at its size in points.

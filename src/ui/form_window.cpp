@@ -200,16 +200,8 @@ void FormWindow::Refresh() {
   if (windowTitle() != title) setWindowTitle(title);
   for (const Control& c : f->Controls())
     if (QWidget* w = control(c.name)) RefreshControlWidget(w, c);
-  for (const MenuEntry& m : f->Menus()) {
-    QAction* a = menuAction(m.name);
-    if (!a) continue;
-    QString t = ToQt(m.caption);
-    if (a->text() != t) a->setText(t);
-    if (a->isCheckable() != m.checked) a->setCheckable(m.checked);
-    if (a->isChecked() != m.checked) a->setChecked(m.checked);
-    if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
-    if (a->isVisible() != m.visible) a->setVisible(m.visible);
-  }
+  for (const MenuEntry& m : f->Menus())
+    if (QAction* a = menuAction(m.name)) RefreshMenuAction(a, m, ToQt(m.caption));
   if (m_grid) m_grid->Sync();
 }
 

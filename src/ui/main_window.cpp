@@ -203,16 +203,8 @@ void MainWindow::Refresh() {
   }
   for (const Control& c : f->Controls())
     if (QWidget* w = control(c.name)) RefreshControlWidget(w, c);
-  for (const MenuEntry& m : f->Menus()) {
-    QAction* a = menuAction(m.name);
-    if (!a) continue;
-    QString t = MenuText(m);
-    if (a->text() != t) a->setText(t);
-    if (a->isCheckable() != m.checked) a->setCheckable(m.checked);
-    if (a->isChecked() != m.checked) a->setChecked(m.checked);
-    if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
-    if (a->isVisible() != m.visible) a->setVisible(m.visible);
-  }
+  for (const MenuEntry& m : f->Menus())
+    if (QAction* a = menuAction(m.name)) RefreshMenuAction(a, m, MenuText(m));
   UpdateClockPanels();
   m_grid->Sync();
   if (!m_sized) {
