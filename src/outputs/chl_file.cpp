@@ -14,7 +14,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
 constexpr const char* kDefaultFluorometer = "Turner Designs 10-AU";
 
 // The constants of chl.cfg by line number (1..10); the defaults stand for a missing file
@@ -73,7 +72,7 @@ void WriteChlFile(Context& cx) {
   OutputFile::Target target;
   target.path = st.DataPath + "Chl\\CHL" + st.OrderOccStr;
   target.localPath = st.ProgPath + st.StudyCode + "CHL" + st.OrderOccStr;
-  target.hint = kHint;
+  target.hint = kNetworkHint;
   target.backupName = [&](const std::string& p) { return p + date + "_" + time; };
   OutputFile file(cx, target);
   if (!file.Open()) return;

@@ -8,8 +8,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kHint = "Fix network path (ie re-login) then select Retry; Cancel will write locally";
-
 // The file of the titrator: on drive O: when an O2 box folder is configured, else in the
 // cruise's O2 folder. Only the configured value's length chooses.
 std::string O2BoxFilePath(ProgramState& st) {
@@ -54,7 +52,7 @@ void WriteO2BoxFile(Context& cx) {
   OutputFile::Target target;
   target.path = O2BoxFilePath(st);
   target.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + "02.box";
-  target.hint = kHint;
+  target.hint = kNetworkHintIe;
   target.backupName = [&](const std::string& p) { return p + date + "_" + time; };
   OutputFile file(cx, target);
   if (!file.Open()) return;

@@ -7,8 +7,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kNetworkTitle = "Fix network path then retry";
-
 std::string ExistsQuestion(const std::string& path) {
   return path + " exists! Do you want to overwrite? Y/N/Cancel (No will append)";
 }

@@ -15,6 +15,14 @@ namespace vont {
 // The content is written in one piece at the end, so a failed write never leaves half of it
 // behind: a new file is put in place whole, and a failed append is taken back. A failure on
 // the local fallback asks again; Cancel there gives up with a message naming the file.
+// The network prompt's hint of most writers; the sample log and the O2 box file word it
+// "(ie re-login)".
+inline constexpr const char* kNetworkHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
+inline constexpr const char* kNetworkHintIe =
+    "Fix network path (ie re-login) then select Retry; Cancel will write locally";
+// The network prompt's title.
+inline constexpr const char* kNetworkTitle = "Fix network path then retry";
+
 class OutputFile {
  public:
   struct Target {

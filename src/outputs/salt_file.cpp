@@ -9,8 +9,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
-
 // Salt base file sample line of bottle row r.
 std::string SaltLine(Context& cx, int r) {
   Grid& g = cx.grid();
@@ -38,7 +36,7 @@ void WriteSaltFile(Context& cx) {
   OutputFile::Target target;
   target.path = st.DataPath + "salt\\salt" + st.OrderOccStr;
   target.localPath = st.ProgPath + st.StudyCode + "salt" + st.OrderOccStr;
-  target.hint = kHint;
+  target.hint = kNetworkHint;
   target.backupName = [&](const std::string& p) {
     return p + RemoveBlanks(date) + "_" + ReplaceAll(time, ":", "");
   };

@@ -29,9 +29,8 @@ struct SaveRun {
 };
 
 bool AskRetry(Context& cx, const std::string& path) {
-  return cx.prompter.Ask("Unable to write to " + path + ". " +
-                             "Fix network path (ie re-login) then select Retry; Cancel will write locally",
-                         "Fix network path then retry", Buttons::RetryCancel, Icon::Critical) == Answer::Retry;
+  return cx.prompter.Ask("Unable to write to " + path + ". " + kNetworkHintIe, kNetworkTitle, Buttons::RetryCancel,
+                         Icon::Critical) == Answer::Retry;
 }
 
 // The sample log file. The earlier file is first copied to its kept name, then the new file is

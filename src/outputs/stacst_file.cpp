@@ -13,8 +13,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
-
 // One position as the summary writes it: degrees and minutes with the hemisphere letter.
 struct Position {
   std::string latDeg, latMin, lonDeg, lonMin;  // 2, 5, 3 and 5 characters
@@ -267,7 +265,7 @@ void WriteStaCstEntry(Context& cx) {
   OutputFile::Target target;
   target.path = st.DataPath + "stacst\\stacst";
   target.localPath = st.ProgPath + st.StudyCode + "stacst";
-  target.hint = kHint;
+  target.hint = kNetworkHint;
   target.askExists = false;
   OutputFile file(cx, target);
   if (!file.Open()) return;

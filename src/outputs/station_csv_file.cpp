@@ -17,8 +17,6 @@
 namespace vont {
 namespace {
 
-constexpr const char* kHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
-
 const std::string kHeader =
     std::string("Cruise, Line ,Station,Ord_Occ, Event ,  Date_PST   , Time_PST , Nis ,Samp , Depth ,StdLvl,DPTHNT,") +
     " Press , T1degC , T2degC ,  TDC ,  TPI ,  SaltB  ,  Salt1  ,  Salt2  ,  SDC ,  SPI ," +
@@ -173,7 +171,7 @@ void WriteStationCsvFiles(Context& cx) {
   OutputFile::Target csvTarget;
   csvTarget.path = csv;
   csvTarget.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + ".csv";
-  csvTarget.hint = kHint;
+  csvTarget.hint = kNetworkHint;
   csvTarget.backupName = [&](const std::string& p) {
     return ReplaceAll(ReplaceAll(p, ".csv", "-"), "\\csv\\", "\\csv\\bak\\") + RemoveBlanks(date) + "_" +
            ReplaceAll(time, ":", "") + ".vont";
@@ -185,7 +183,7 @@ void WriteStationCsvFiles(Context& cx) {
   OutputFile::Target castTarget;
   castTarget.path = casts;
   castTarget.localPath = st.ProgPath + st.StudyCode + "casts.csv";
-  castTarget.hint = kHint;
+  castTarget.hint = kNetworkHint;
   castTarget.askExists = false;
   OutputFile castFile(cx, castTarget);
   bool castsOpen = castFile.Open();
