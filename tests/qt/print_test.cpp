@@ -60,11 +60,13 @@ std::set<fs::path> PdfFiles() {
   return files;
 }
 
-// The PDF the queue makes of the next job: a file that was not there before, once it has stopped growing.
+// The PDF the queue makes of the next sample log print: a file that was not there before, once
+// it has stopped growing. cups-pdf names its files after the job, so the chl worksheets other
+// tests print at the same time are told apart.
 fs::path AwaitNewPdf(const std::set<fs::path>& before) {
   for (int i = 0; i < 600; ++i) {
     for (const fs::path& p : PdfFiles()) {
-      if (before.count(p)) continue;
+      if (before.count(p) || p.filename().string().rfind("VONT_Sample_Log", 0) != 0) continue;
       std::error_code ec;
       auto size = fs::file_size(p, ec);
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
