@@ -128,6 +128,7 @@ json DumpState(const ProgramState& st) {
   s["O2DrawEndTime"] = U(st.O2DrawEndTime);
   s["StudyEdited"] = st.StudyEdited;
   s["bcnt"] = st.bcnt;
+  s["holdCheck"] = st.PhHoldCheck;
   s["LogText"] = Table(st.LogText);
   s["CastTable"] = Table(st.CastTable);
   s["NavPositionUsed"] = st.NavPositionUsed;
