@@ -275,6 +275,25 @@ TEST_F(Runner, MenusOfOtherWindowsByTheirWindowName) {
   EXPECT_EQ(windows.back(), (json{{"event", "window"}, {"name", "frmStaList"}, {"visible", false}}));
 }
 
+TEST_F(Runner, HiddenAndDisabledControlsTakeNoClick) {
+  Cruise();  // five initials: boxes 5 on are hidden; Back is disabled at station 0
+  RunResult r = Run(
+      "start\n"
+      "check frmInitials.Check1(0) on\n"
+      "check frmInitials.Check1(5) on\n"
+      "check frmInitials.Check1(25) on\n"
+      "button 0\n"
+      "dump\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_TRUE(r.Of("msg").empty());
+  auto dumps = r.Of("dump");
+  ASSERT_EQ(dumps.size(), 1u);
+  const json& boxes = dumps[0]["windows"]["frmInitials"]["controls"];
+  EXPECT_EQ(boxes["Check1(0)"]["value"], true);
+  EXPECT_EQ(boxes["Check1(5)"]["value"], false);
+  EXPECT_EQ(boxes["Check1(25)"]["value"], false);
+}
+
 TEST_F(Runner, FailAndHealOneFile) {
   Cruise();
   std::string before = root.Read("c/vont/VONT.cfg");
