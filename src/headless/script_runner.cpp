@@ -229,7 +229,7 @@ void Runner::Run(const std::vector<std::string>& w) {
   } else if (cmd == "dump") {
     Need(w, 1);
     Emit(nlohmann::json{{"event", "dump"},
-                        {"windows", DumpWindows(m_program.forms())},
+                        {"windows", DumpWindows(m_program.forms(), m_clock.NowLocalSeconds())},
                         {"state", DumpState(m_program.state())}}
              .dump());
   } else {

@@ -357,7 +357,9 @@ TEST_F(Runner, TheDumpHoldsEveryWindowAndStateVariableByName) {
   EXPECT_FALSE(loaded.count("frmBottleOpt")) << "only loaded windows";
   const json& main = w["frmSampForm"];
   EXPECT_EQ(Keys(main), (std::set<std::string>{"caption", "visible", "controls", "menus", "status", "grid"}));
-  EXPECT_EQ(main["status"].size(), 5u);
+  // Panels 2 and 3 show the computer's date and time, as on the desktop.
+  EXPECT_EQ(main["status"], (json{"Change sampling scheme as needed then select the O2 T 1st cell   ", "07/16/2015",
+                                  "14:32", "F1 for Help  F2 to Save  F3 Recover ", "v12.05.35"}));
   EXPECT_EQ(Keys(main["controls"]["Text1(0)"]), (std::set<std::string>{"text", "enabled", "visible"}));
   EXPECT_EQ(Keys(main["controls"]["Combo1(0)"]), (std::set<std::string>{"text", "items", "enabled", "visible"}));
   EXPECT_EQ(Keys(main["controls"]["Command1(1)"]), (std::set<std::string>{"caption", "enabled", "visible"}));
