@@ -16,7 +16,6 @@
 #include "headless/scripted_prompter.h"
 #include "platform/encoding.h"
 #include "state/date_time.h"
-#include "state/number.h"
 
 namespace vont {
 namespace {
