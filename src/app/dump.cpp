@@ -65,7 +65,7 @@ json DumpGrid(const Grid& g) {
               {"tooltip", U(g.ToolTip())}};
 }
 
-json DumpWindows(const Forms& forms) {
+json DumpWindows(const Forms& forms, std::int64_t nowLocalSeconds) {
   json windows = json::object();
   for (const Form* f : forms.Loaded()) {
     json w;
@@ -79,7 +79,13 @@ json DumpWindows(const Forms& forms) {
       menus[m.name] = json{{"caption", U(m.caption)}, {"checked", m.checked}, {"enabled", m.enabled},
                            {"visible", m.visible}};
     if (!f->Menus().empty()) w["menus"] = menus;
-    if (!f->statusPanels.empty()) w["status"] = Texts(f->statusPanels);
+    if (!f->statusPanels.empty()) {
+      std::vector<std::string> panels = f->statusPanels;
+      const char* clockPatterns[] = {"MM/DD/YYYY", "Short Time"};  // panels 2 and 3
+      for (std::size_t i = 1; i <= 2 && i < panels.size(); ++i)
+        if (panels[i].empty()) panels[i] = FormatDate(DateTime{nowLocalSeconds}, clockPatterns[i - 1]);
+      w["status"] = Texts(panels);
+    }
     if (f->grid()) w["grid"] = DumpGrid(*f->grid());
     windows[f->Name()] = w;
   }
@@ -128,6 +134,7 @@ json DumpState(const ProgramState& st) {
   s["O2DrawEndTime"] = U(st.O2DrawEndTime);
   s["StudyEdited"] = st.StudyEdited;
   s["bcnt"] = st.bcnt;
+  s["holdCheck"] = st.PhHoldCheck;
   s["LogText"] = Table(st.LogText);
   s["CastTable"] = Table(st.CastTable);
   s["NavPositionUsed"] = st.NavPositionUsed;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "form/forms.h"
@@ -6,8 +8,9 @@
 
 namespace vont {
 
-// The observable state of the program, texts in UTF-8.
-nlohmann::json DumpWindows(const Forms& forms);
+// The observable state of the program, texts in UTF-8. The main window's date and time
+// panels show the clock's date and time (nowLocalSeconds) unless the program put a text there.
+nlohmann::json DumpWindows(const Forms& forms, std::int64_t nowLocalSeconds);
 nlohmann::json DumpState(const ProgramState& st);
 nlohmann::json DumpGrid(const Grid& g);
 

@@ -4,10 +4,16 @@
 
 namespace vont {
 
-void UserActions::TypeText(const std::string& form, const std::string& control, const std::string& value) {
+// The control as a person can reach it: shown and enabled. A hidden or disabled one takes no
+// typing or click.
+Control* UserActions::Reachable(const std::string& form, const std::string& control) {
   Form* f = m_p.forms().Get(form);
-  if (!f) return;
-  Control* c = f->Find(control);
+  Control* c = f ? f->Find(control) : nullptr;
+  return c && c->enabled && c->visible ? c : nullptr;
+}
+
+void UserActions::TypeText(const std::string& form, const std::string& control, const std::string& value) {
+  Control* c = Reachable(form, control);
   if (!c) return;
   c->text = value;
   for (unsigned char ch : value)
@@ -40,15 +46,14 @@ bool UserActions::Pick(const std::string& form, const std::string& control, cons
   Form* f = m_p.forms().Get(form);
   Control* c = f ? f->Find(control) : nullptr;
   if (!c || std::find(c->items.begin(), c->items.end(), item) == c->items.end()) return false;
+  if (!Reachable(form, control)) return true;
   c->text = item;
   m_p.Dispatch(Event{EventKind::Click, form, control});
   return true;
 }
 
 void UserActions::Push(const std::string& form, const std::string& control) {
-  Form* f = m_p.forms().Get(form);
-  Control* c = f ? f->Find(control) : nullptr;
-  if (c && (!c->enabled || !c->visible)) return;
+  if (!Reachable(form, control)) return;
   m_p.Dispatch(Event{EventKind::Click, form, control});
 }
 
@@ -61,7 +66,7 @@ void UserActions::Menu(const std::string& name, const std::string& form) {
 
 void UserActions::SelectOption(const std::string& form, const std::string& control) {
   Form* f = m_p.forms().Get(form);
-  Control* c = f ? f->Find(control) : nullptr;
+  Control* c = Reachable(form, control);
   if (!c) return;
   for (const Control& other : f->Controls())
     if (other.kind == ControlKind::OptionButton && other.group == c->group && other.name != control)
@@ -71,8 +76,7 @@ void UserActions::SelectOption(const std::string& form, const std::string& contr
 }
 
 void UserActions::SetCheck(const std::string& form, const std::string& control, bool on) {
-  Form* f = m_p.forms().Get(form);
-  Control* c = f ? f->Find(control) : nullptr;
+  Control* c = Reachable(form, control);
   if (!c || c->value == on) return;
   c->value = on;
   m_p.Dispatch(Event{EventKind::Click, form, control});

@@ -41,6 +41,8 @@ class UserActions {
   void GridType(const std::string& chars, const std::string& form = kMainWindow);
 
  private:
+  Control* Reachable(const std::string& form, const std::string& control);
+
   Program& m_p;
 };
 

@@ -16,7 +16,6 @@
 #include "headless/scripted_prompter.h"
 #include "platform/encoding.h"
 #include "state/date_time.h"
-#include "state/number.h"
 
 namespace vont {
 namespace {
@@ -60,9 +59,11 @@ class Runner {
   }
   Target Resolve(const std::string& name, bool menuAllowed = false);
   Control& ControlOf(const Target& t, ControlKind kind, const char* what);
+  // A whole number, as the commands take for buttons and cells.
   int Number(const std::string& s) {
-    if (!IsNumeric(s)) throw ScriptError("'" + s + "' is not a number");
-    return int(Val(s));
+    static const std::regex kWhole("-?[0-9]{1,6}");
+    if (!std::regex_match(s, kWhole)) throw ScriptError("'" + s + "' is not a whole number");
+    return std::stoi(s);
   }
   void GridCell(const std::vector<std::string>& w, int& r, int& c) {
     Need(w, 3);
@@ -149,8 +150,16 @@ void Runner::Run(const std::vector<std::string>& w) {
     m_actions.Push(t.form, t.control);
   } else if (cmd == "menu") {
     Need(w, 2);
-    if (!MainForm().FindMenu(w[1])) throw ScriptError("unknown menu " + w[1]);
-    m_actions.Menu(w[1]);
+    // A menu of the main window, or of another window by its name: frmStaList.mnuCloseForm(0).
+    std::string form = "frmSampForm", menu = w[1];
+    if (std::size_t dot = menu.find('.'); dot != std::string::npos && menu.find('(') > dot) {
+      form = menu.substr(0, dot);
+      menu = menu.substr(dot + 1);
+    }
+    Form* f = form == "frmSampForm" ? &MainForm() : m_program.forms().Get(form);
+    if (!f) throw ScriptError("window " + form + " is not loaded");
+    if (!f->FindMenu(menu)) throw ScriptError("unknown menu " + w[1]);
+    m_actions.Menu(menu, form);
   } else if (cmd == "key") {
     Need(w, 2);
     static const std::regex kKey("((Ctrl|Shift|Alt)\\+)*(F([1-9]|1[0-9]|2[0-4])|[A-Z0-9]|Enter|Escape|Delete|Tab)");
@@ -219,7 +228,7 @@ void Runner::Run(const std::vector<std::string>& w) {
   } else if (cmd == "dump") {
     Need(w, 1);
     Emit(nlohmann::json{{"event", "dump"},
-                        {"windows", DumpWindows(m_program.forms())},
+                        {"windows", DumpWindows(m_program.forms(), m_clock.NowLocalSeconds())},
                         {"state", DumpState(m_program.state())}}
              .dump());
   } else {
@@ -247,6 +256,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
   int number = 0;
   while (std::getline(script, line)) {
     ++number;
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a UTF-8 byte order mark
     if (!line.empty() && line.back() == '\r') line.pop_back();
     auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
