@@ -57,7 +57,7 @@ class Runner {
   void Need(const std::vector<std::string>& w, std::size_t n) {
     if (w.size() != n) throw ScriptError("'" + w[0] + "' takes " + std::to_string(n - 1) + " argument(s)");
   }
-  Target Resolve(const std::string& name, bool menuAllowed = false);
+  Target Resolve(const std::string& name);
   Control& ControlOf(const Target& t, ControlKind kind, const char* what);
   // A whole number, as the commands take for buttons and cells.
   int Number(const std::string& s) {
@@ -86,7 +86,7 @@ class Runner {
   UserActions m_actions;
 };
 
-Target Runner::Resolve(const std::string& name, bool menuAllowed) {
+Target Runner::Resolve(const std::string& name) {
   Target t{kMainWindow, name};
   std::size_t paren = name.find('(');
   std::size_t dot = name.find('.');
@@ -97,7 +97,6 @@ Target Runner::Resolve(const std::string& name, bool menuAllowed) {
   Form* f = m_program.forms().Get(t.form);
   if (!f) throw ScriptError("window " + t.form + " is not loaded");
   if (f->Find(t.control)) return t;
-  if (menuAllowed && f->FindMenu(t.control)) return t;
   throw ScriptError("unknown control " + name);
 }
 
