@@ -51,8 +51,8 @@ class TempDir {
     std::filesystem::copy(folder, m_path,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
-  // Copies tests/fixtures/NAME into this folder.
-  void CopyFixture(const std::string& name) const { CopyFrom(std::string(VONT_FIXTURES) + "/" + name); }
+  // Copies tests/fixtures/NAME (or the folder NAME, when it is absolute) into this folder.
+  void CopyFixture(const std::string& name) const { CopyFrom((std::filesystem::path(VONT_FIXTURES) / name).string()); }
 
   // Writes bytes to a file below this folder, creating its folders.
   void Write(const std::string& rel, const std::string& bytes) const {
