@@ -18,18 +18,7 @@
 namespace vont::test {
 namespace {
 
-class DesktopFlowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    d = std::make_unique<DesktopProgram>();
-    d->windows.Start();
-    main = d->windows.mainWindow();
-    ASSERT_NE(main, nullptr);
-    QApplication::processEvents();
-  }
-  std::unique_ptr<DesktopProgram> d;
-  MainWindow* main = nullptr;
-};
+using DesktopFlowTest = StartedDesktopTest;
 
 TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfterTheCurrentStation) {
   for (const char* n : {"003", "009", "040"})

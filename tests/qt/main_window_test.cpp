@@ -32,16 +32,9 @@ void DoubleClick(QWidget* w, QPoint at) {
   QTest::mouseDClick(w, Qt::LeftButton, {}, at);
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public StartedDesktopTest {
  protected:
-  void SetUp() override {
-    d = std::make_unique<DesktopProgram>();
-    d->windows.Start();
-    main = d->windows.mainWindow();
-    ASSERT_NE(main, nullptr);
-    main->resize(1100, 800);
-    QApplication::processEvents();
-  }
+  void SetUp() override { StartWindows(QSize(1100, 800)); }
   // Records the events of that control instead of its own handler.
   void Record(const std::string& form, const std::string& control, EventKind kind) {
     d->program->handlers().On(form, control, kind, [this](Context&, const Event& e) {
@@ -51,8 +44,6 @@ class MainWindowTest : public ::testing::Test {
   Form& model() { return *d->program->forms().Get("frmSampForm"); }
   QPoint CellCentre(int r, int c) { return main->gridView()->visualRect(main->gridView()->model()->index(r, c)).center(); }
 
-  std::unique_ptr<DesktopProgram> d;
-  MainWindow* main = nullptr;
   std::vector<Seen> seen;
 };
 

@@ -1,11 +1,16 @@
 #pragma once
 // Shared pieces of the desktop window tests: the application object and a program with its
 // windows on a copy of a fixture cruise.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QSize>
+#include <memory>
 #include <string>
 
 #include "support/test_support.h"
 #include "ui/event_loop_clock.h"
+#include "ui/main_window.h"
 #include "ui/window_manager.h"
 
 namespace vont::test {
@@ -41,6 +46,23 @@ struct DesktopProgram : testing::CruiseProgram {
     root.CopyFixture(fixture);
     return Make(desktop, loopClock);
   }
+};
+
+// A test on a started desktop program: its windows started, the main window shown (at `size`
+// when one is given).
+class StartedDesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartWindows(); }
+  void StartWindows(QSize size = {}) {
+    d = std::make_unique<DesktopProgram>();
+    d->windows.Start();
+    main = d->windows.mainWindow();
+    ASSERT_NE(main, nullptr);
+    if (size.isValid()) main->resize(size);
+    QApplication::processEvents();
+  }
+  std::unique_ptr<DesktopProgram> d;
+  MainWindow* main = nullptr;
 };
 
 }  // namespace vont::test
