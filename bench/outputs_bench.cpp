@@ -5,34 +5,23 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/program.h"
-#include "headless/headless_desktop.h"
 #include "outputs/station_csv_file.h"
 #include "outputs/station_writers.h"
 #include "state/number.h"
+#include "support/test_support.h"
 
 namespace vont {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every question: Yes to replace, OK to messages.
-class YesPrompter : public Prompter {
- public:
-  Answer Ask(const std::string&, const std::string&, Buttons b, Icon) override {
-    return b == Buttons::OK ? Answer::OK : b == Buttons::RetryCancel ? Answer::Cancel : Answer::Yes;
-  }
-  std::string OpenFile(const std::string&, const std::string&, const std::string&) override { return {}; }
-};
-
-// A program on a fresh copy of the fixture cruise with a 24-bottle station on screen.
-struct Bench {
-  Bench() {
-    root = fs::temp_directory_path() / ("vont-bench-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::copy(std::string(VONT_FIXTURES) + "/out_cruise", root, fs::copy_options::recursive);
+// A program on a fresh copy of the fixture cruise with a 24-bottle station on screen; every
+// question is answered Yes (replace), a network failure Cancel (write locally).
+struct Bench : testing::CruiseProgram {
+  Bench() : CruiseProgram("out_cruise") {
+    prompter.strict = false;
+    prompter.unqueued = [](Buttons b) { return b == Buttons::RetryCancel ? Answer::Cancel : Answer::Yes; };
     clock.Fix(DateTime::FromCivil(2015, 7, 16, 14, 32, 5).seconds);
-    program = std::make_unique<Program>(FileSystem(DriveMap::WithRoot(root.string())), prompter, desktop, clock);
     ProgramState& st = program->state();
     st.StudyCode = st.CruiseYYMM = "0701";
     st.DataPath = "Q:\\CODES\\0701\\";
@@ -61,15 +50,7 @@ struct Bench {
       st.CtdLogTable.Set(r, 14, "0.25");
     }
   }
-  ~Bench() {
-    program.reset();
-    fs::remove_all(root);
-  }
-  fs::path root;
-  YesPrompter prompter;
-  HeadlessDesktop desktop{[](const std::string&) {}};
-  Clock clock;
-  std::unique_ptr<Program> program;
+  ~Bench() { program.reset(); }
 };
 
 void BM_FullSaveOfA24BottleStation(benchmark::State& state) {
@@ -83,9 +64,10 @@ void BM_FullSaveOfA24BottleStation(benchmark::State& state) {
     WriteChlFile(cx);
     state.PauseTiming();
     cx.grid().SetText(25, 17, "");
-    fs::remove_all(b.root / "q" / "codes" / "0701" / "csv");  // keep the backups from piling up
+    b.prompter.asked.clear();
+    fs::remove_all(b.root.path() / "q" / "codes" / "0701" / "csv");  // keep the backups from piling up
     for (const char* d : {"salt", "O2", "Chl", "stacst"})
-      for (const auto& e : fs::directory_iterator(b.root / "q" / "codes" / "0701" / d))
+      for (const auto& e : fs::directory_iterator(b.root.path() / "q" / "codes" / "0701" / d))
         if (e.path().filename().string().find('_') != std::string::npos || d == std::string("stacst"))
           fs::remove(e.path());
     state.ResumeTiming();
@@ -101,7 +83,8 @@ void BM_Regenerate100Stations(benchmark::State& state) {
   cx.procs.OpenStationLog = [](Context& c) { c.main()["Text1(0)"].text = c.state.OrderOccStr; };
   for (auto _ : state) {
     state.PauseTiming();
-    fs::remove_all(b.root / "q" / "codes" / "0701" / "csv");
+    fs::remove_all(b.root.path() / "q" / "codes" / "0701" / "csv");
+    b.prompter.asked.clear();
     state.ResumeTiming();
     RegenerateStationCsvFiles(cx);
   }

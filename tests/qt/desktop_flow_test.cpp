@@ -18,24 +18,13 @@
 namespace vont::test {
 namespace {
 
-class DesktopFlowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    d = std::make_unique<DesktopProgram>();
-    d->windows.Start();
-    main = d->windows.mainWindow();
-    ASSERT_NE(main, nullptr);
-    QApplication::processEvents();
-  }
-  std::unique_ptr<DesktopProgram> d;
-  MainWindow* main = nullptr;
-};
+using DesktopFlowTest = StartedDesktopTest;
 
 TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfterTheCurrentStation) {
   for (const char* n : {"003", "009", "040"})
-    std::ofstream(d->cruise.path() + "/q/codes/0701/logs/0701" + n + "SLog.csv") << "x\r\n";
+    std::ofstream(d->root.str() + "/q/codes/0701/logs/0701" + n + "SLog.csv") << "x\r\n";
   std::vector<std::string> loaded;
-  d->program.procs().OpenStationLog = [&](Context& cx) {
+  d->program->procs().OpenStationLog = [&](Context& cx) {
     loaded.push_back(cx.state.OrderOccStr);
     cx.main()["Text1(0)"].text = cx.state.OrderOccStr;
   };
@@ -65,8 +54,8 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   EXPECT_EQ(seenLabel, QStringLiteral("Station 1 of 3"));
   EXPECT_TRUE(seenModal);
   EXPECT_EQ(loaded, std::vector<std::string>{"003"});
-  EXPECT_TRUE(d->program.files().FileExists("Q:\\CODES\\0701\\csv\\0701003.csv"));
-  EXPECT_FALSE(d->program.files().FileExists("Q:\\CODES\\0701\\csv\\0701009.csv"));
+  EXPECT_TRUE(d->program->files().FileExists("Q:\\CODES\\0701\\csv\\0701003.csv"));
+  EXPECT_FALSE(d->program->files().FileExists("Q:\\CODES\\0701\\csv\\0701009.csv"));
   EXPECT_EQ(d->windows.progressDialog(), nullptr);  // gone with the run
 
   // Left alone, the run goes through every station and the progress closes after it.
@@ -78,15 +67,15 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
 }
 
 TEST_F(DesktopFlowTest, TheControlTheProgramGivesTheFocusTakesItOnScreen) {
-  d->program.handlers().On("frmSampForm", "Command1(3)", EventKind::Click,
+  d->program->handlers().On("frmSampForm", "Command1(3)", EventKind::Click,
                            [](Context& cx, const Event&) { cx.main().focus = "Text1(2)"; });
   main->activateWindow();
   main->gridView()->setFocus();
   QTest::mouseClick(main->control("Command1(3)"), Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), main->control("Text1(2)"));
-  EXPECT_EQ(d->program.forms().Get("frmSampForm")->focus, "");  // handed out once
+  EXPECT_EQ(d->program->forms().Get("frmSampForm")->focus, "");  // handed out once
 
-  d->program.handlers().On("frmSampForm", "Command1(3)", EventKind::Click,
+  d->program->handlers().On("frmSampForm", "Command1(3)", EventKind::Click,
                            [](Context& cx, const Event&) { cx.main().focus = "SampleLog"; });
   QTest::mouseClick(main->control("Command1(3)"), Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), main->gridView());
@@ -95,7 +84,7 @@ TEST_F(DesktopFlowTest, TheControlTheProgramGivesTheFocusTakesItOnScreen) {
 TEST_F(DesktopFlowTest, DicCheckIsATopLevelMenuWhoseOpeningIsItsClickAndHoldsAddPh) {
   std::vector<std::string> seen;
   for (const char* m : {"mnuDIC", "mnuPH"})
-    d->program.handlers().On("frmSampForm", m, EventKind::Click,
+    d->program->handlers().On("frmSampForm", m, EventKind::Click,
                              [&seen, m](Context&, const Event&) { seen.push_back(m); });
   QAction* dic = main->menuAction("mnuDIC");
   ASSERT_NE(dic, nullptr);

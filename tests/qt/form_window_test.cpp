@@ -44,7 +44,7 @@ class FormWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     d = std::make_unique<DesktopProgram>();
-    d->program.forms().Define("frmTestWin", MakeTestWindow);
+    d->program->forms().Define("frmTestWin", MakeTestWindow);
     d->windows.Start();
     QApplication::processEvents();
   }
@@ -67,7 +67,7 @@ TEST_F(FormWindowTest, TheAboutBoxOpensModalFromItsMenuAndOkUnloadsIt) {
   EXPECT_EQ(d->prompter.asked[0].title, "System Info");
 
   QTest::mouseClick(about->control("cmdOK"), Qt::LeftButton);
-  EXPECT_FALSE(d->program.forms().IsLoaded("frmAboutDIC"));
+  EXPECT_FALSE(d->program->forms().IsLoaded("frmAboutDIC"));
   EXPECT_EQ(d->windows.window("frmAboutDIC"), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(about.isNull());
@@ -75,7 +75,7 @@ TEST_F(FormWindowTest, TheAboutBoxOpensModalFromItsMenuAndOkUnloadsIt) {
 
 TEST_F(FormWindowTest, TheInitialsWindowShowsTheListAndHidesTheUnusedBoxes) {
   d->windows.Act([](UserActions&) {});
-  d->program.forms().Show("frmInitials");
+  d->program->forms().Show("frmInitials");
   d->windows.RefreshAll();
   FormWindow* w = d->windows.window("frmInitials");
   ASSERT_NE(w, nullptr);
@@ -86,16 +86,16 @@ TEST_F(FormWindowTest, TheInitialsWindowShowsTheListAndHidesTheUnusedBoxes) {
   EXPECT_TRUE(third->isVisible());
   EXPECT_FALSE(w->control("Check1(5)")->isVisible());
   QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(6, third->height() / 2));
-  EXPECT_TRUE(d->program.forms().Get("frmInitials")->Find("Check1(2)")->value);
+  EXPECT_TRUE(d->program->forms().Get("frmInitials")->Find("Check1(2)")->value);
 
   w->close();  // the close box hides the window and keeps it loaded
   EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(d->program.forms().IsLoaded("frmInitials"));
-  EXPECT_FALSE(d->program.forms().Get("frmInitials")->visible());
+  EXPECT_TRUE(d->program->forms().IsLoaded("frmInitials"));
+  EXPECT_FALSE(d->program->forms().Get("frmInitials")->visible());
 }
 
 TEST_F(FormWindowTest, ControlsWithAGeometryArePlacedByItsTwips) {
-  d->program.forms().Show("frmTestWin");
+  d->program->forms().Show("frmTestWin");
   d->windows.RefreshAll();
   FormWindow* w = d->windows.window("frmTestWin");
   ASSERT_NE(w, nullptr);
@@ -111,13 +111,13 @@ TEST_F(FormWindowTest, ControlsWithAGeometryArePlacedByItsTwips) {
 }
 
 TEST_F(FormWindowTest, OptionsChooseWithinTheirGroupOnlyAndEditsReachTheModel) {
-  d->program.forms().Show("frmTestWin");
+  d->program->forms().Show("frmTestWin");
   d->windows.RefreshAll();
   FormWindow* w = d->windows.window("frmTestWin");
   ASSERT_NE(w, nullptr);
   QWidget* shallow = w->control("Option1(1)");
   QTest::mouseClick(shallow, Qt::LeftButton, {}, QPoint(6, shallow->height() / 2));  // on its indicator
-  Form& f = *d->program.forms().Get("frmTestWin");
+  Form& f = *d->program->forms().Get("frmTestWin");
   EXPECT_TRUE(f["Option1(1)"].value);
   EXPECT_FALSE(f["Option1(0)"].value);
   EXPECT_TRUE(f["Option2(0)"].value);
@@ -141,11 +141,11 @@ TEST_F(FormWindowTest, OptionsChooseWithinTheirGroupOnlyAndEditsReachTheModel) {
 }
 
 TEST_F(FormWindowTest, AWindowUnloadedAndShownAgainIsBuiltAfresh) {
-  d->program.forms().Show("frmTestWin");
+  d->program->forms().Show("frmTestWin");
   d->windows.RefreshAll();
-  d->program.forms().Unload("frmTestWin");
+  d->program->forms().Unload("frmTestWin");
   EXPECT_EQ(d->windows.window("frmTestWin"), nullptr);
-  d->program.forms().Show("frmTestWin");
+  d->program->forms().Show("frmTestWin");
   d->windows.RefreshAll();
   FormWindow* w = d->windows.window("frmTestWin");
   ASSERT_NE(w, nullptr);
@@ -157,7 +157,7 @@ TEST_F(FormWindowTest, ARestartOfTheProgramKeepsTheMainWindowAndDropsTheOthers) 
   d->windows.mainWindow()->menuAction("mnuAbout")->trigger();
   ASSERT_NE(d->windows.window("frmAboutDIC"), nullptr);
   MainWindow* main = d->windows.mainWindow();
-  d->windows.Act([this](UserActions&) { d->program.Restart(); });
+  d->windows.Act([this](UserActions&) { d->program->Restart(); });
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(d->windows.mainWindow(), main);
   EXPECT_TRUE(main->isVisible());

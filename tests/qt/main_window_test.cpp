@@ -32,27 +32,18 @@ void DoubleClick(QWidget* w, QPoint at) {
   QTest::mouseDClick(w, Qt::LeftButton, {}, at);
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public StartedDesktopTest {
  protected:
-  void SetUp() override {
-    d = std::make_unique<DesktopProgram>();
-    d->windows.Start();
-    main = d->windows.mainWindow();
-    ASSERT_NE(main, nullptr);
-    main->resize(1100, 800);
-    QApplication::processEvents();
-  }
+  void SetUp() override { StartWindows(QSize(1100, 800)); }
   // Records the events of that control instead of its own handler.
   void Record(const std::string& form, const std::string& control, EventKind kind) {
-    d->program.handlers().On(form, control, kind, [this](Context&, const Event& e) {
+    d->program->handlers().On(form, control, kind, [this](Context&, const Event& e) {
       seen.push_back({e.kind, e.control, e.key, e.row, e.col});
     });
   }
-  Form& model() { return *d->program.forms().Get("frmSampForm"); }
+  Form& model() { return *d->program->forms().Get("frmSampForm"); }
   QPoint CellCentre(int r, int c) { return main->gridView()->visualRect(main->gridView()->model()->index(r, c)).center(); }
 
-  std::unique_ptr<DesktopProgram> d;
-  MainWindow* main = nullptr;
   std::vector<Seen> seen;
 };
 
@@ -244,7 +235,7 @@ TEST_F(MainWindowTest, ClosingTheWindowAsksTheExitQuestionAndOnlyYesEnds) {
   ASSERT_EQ(d->prompter.asked.size(), 3u);
   EXPECT_EQ(d->prompter.asked[1].text, "Quit? Y/N");
   EXPECT_EQ(d->prompter.asked[2].title, "Save Data?");
-  EXPECT_TRUE(d->program.Ended());
+  EXPECT_TRUE(d->program->Ended());
   EXPECT_TRUE(d->ended);
   EXPECT_FALSE(main->isVisible());
 }
@@ -258,7 +249,7 @@ TEST_F(MainWindowTest, TheWindowRendersToAnImageAndPrintsOnOnePdfPage) {
   QPoint p = main->gridView()->viewport()->mapTo(main->clientArea(), title.topLeft() + QPoint(2, 2));
   EXPECT_EQ(image.pixelColor(p * image.devicePixelRatio()), QColor(0xC0, 0xC0, 0xC0));
 
-  std::string pdf = d->cruise.path() + "/sheet.pdf";
+  std::string pdf = d->root.str() + "/sheet.pdf";
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf));
@@ -272,8 +263,8 @@ TEST_F(MainWindowTest, TheDesktopAndTheHeadlessRunnerGiveTheSameGrid) {
   // an O2 draw temperature keyed in, a productivity set picked up and put down, and a
   // double-click on a Sample cell, which opens the bottle scheme window.
   DesktopProgram other;
-  other.program.Start();
-  UserActions headless(other.program);
+  other.program->Start();
+  UserActions headless(*other.program);
   GridView* grid = main->gridView();
   ASSERT_EQ(model().grid()->Text(4, 2), "250.0");  // a station is on screen
   grid->setFocus();
@@ -281,7 +272,7 @@ TEST_F(MainWindowTest, TheDesktopAndTheHeadlessRunnerGiveTheSameGrid) {
   QTest::keyClicks(grid, QStringLiteral("12.3"));
   QTest::keyClick(grid, Qt::Key_Return);
   DoubleClick(grid->viewport(), CellCentre(8, 11));
-  EXPECT_EQ(d->program.state().PickedText, "08ABC");
+  EXPECT_EQ(d->program->state().PickedText, "08ABC");
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(10, 11));
   DoubleClick(grid->viewport(), CellCentre(5, 1));
 
@@ -295,7 +286,7 @@ TEST_F(MainWindowTest, TheDesktopAndTheHeadlessRunnerGiveTheSameGrid) {
   headless.GridDblClick(5, 1);
 
   const Grid& a = *model().grid();
-  const Grid& b = *other.program.forms().Get("frmSampForm")->grid();
+  const Grid& b = *other.program->forms().Get("frmSampForm")->grid();
   EXPECT_EQ(a.Text(4, 6), "12.3");
   EXPECT_EQ(a.Text(8, 11), "");
   EXPECT_EQ(a.Text(10, 11), "08ABC");
@@ -306,10 +297,10 @@ TEST_F(MainWindowTest, TheDesktopAndTheHeadlessRunnerGiveTheSameGrid) {
     }
   EXPECT_EQ(a.Row(), b.Row());
   EXPECT_EQ(a.Col(), b.Col());
-  EXPECT_EQ(d->program.state().PickedText, other.program.state().PickedText);
+  EXPECT_EQ(d->program->state().PickedText, other.program->state().PickedText);
   EXPECT_EQ(grid->currentIndex(), grid->model()->index(a.Row(), a.Col()));
 
-  const Form* opt = other.program.forms().Get("frmBottleOpt");
+  const Form* opt = other.program->forms().Get("frmBottleOpt");
   ASSERT_NE(opt, nullptr);
   EXPECT_TRUE(opt->visible());
   FormWindow* w = d->windows.window("frmBottleOpt");

@@ -26,22 +26,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // A program on the window fixture cruise printing through the real desktop services.
-struct PrintingProgram {
-  PrintingProgram()
-      : program(FileSystem(DriveMap::WithRoot(cruise.path())), prompter, desktop, clock), windows((App(), program)) {
-    desktop.SetWindowLookup([this](const std::string& name) { return windows.ClientArea(name); });
+struct PrintingProgram : testing::CruiseProgram {
+  PrintingProgram() : windows((App(), Built())) {
+    qtDesktop.SetWindowLookup([this](const std::string& name) { return windows.ClientArea(name); });
     windows.SetOnEnded([] {});
     windows.Start();
     windows.mainWindow()->resize(1100, 800);
     QApplication::processEvents();
     prompter.asked.clear();  // the fixture station's start-up notes
   }
-  FixtureCopy cruise{"qt"};
-  RecordingPrompter prompter;
-  QtDesktopServices desktop;
-  Clock clock;
-  Program program;
+  QtDesktopServices qtDesktop;
   WindowManager windows;
+
+ private:
+  Program& Built() {
+    prompter.strict = false;
+    root.CopyFixture("qt");
+    return Make(qtDesktop, clock);
+  }
 };
 
 // What a command prints on its standard output ("" when it cannot be run).
@@ -166,7 +168,7 @@ TEST(Printing, WithoutADefaultPrinterTheMenuReportsAPrinterProblem) {
   bool none = QPrinterInfo::defaultPrinter().isNull();
   PrintingProgram p;
   if (none) {
-    EXPECT_FALSE(p.desktop.PrintWindow("frmSampForm", Orientation::Portrait));
+    EXPECT_FALSE(p.qtDesktop.PrintWindow("frmSampForm", Orientation::Portrait));
     p.windows.Act([](UserActions& a) { a.Menu("mnuLandscape"); });
     ASSERT_EQ(p.prompter.asked.size(), 1u);
     EXPECT_EQ(p.prompter.asked[0].text, "A printer problem exists");
@@ -205,14 +207,14 @@ class StoreFails : public SpreadsheetApp {
 
 TEST(WorksheetWatch, AFinishedFillIsReportedInOneMessageAndInTheStatusBar) {
   PrintingProgram p;
-  p.program.cx().main().statusPanels[0] = "All files saved/printed...";
-  p.program.UseSpreadsheet(std::make_shared<StoreFails>());
+  p.program->cx().main().statusPanels[0] = "All files saved/printed...";
+  p.program->UseSpreadsheet(std::make_shared<StoreFails>());
   WorksheetWatch watch(p.windows, 10);
   WorksheetJob job;
   job.programPath = "Q:\\CODES\\0701\\Chl\\0701ChlForm007.xls";
   job.cells = {{"C3", "Vastrin 0701"}, {"B9", "1"}, {"C9", " 41"}};
-  p.program.worksheets().Submit(job);
-  p.program.worksheets().Drain();
+  p.program->worksheets().Submit(job);
+  p.program->worksheets().Drain();
   for (int i = 0; i < 100 && p.prompter.asked.empty(); ++i) {
     QApplication::processEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -222,7 +224,7 @@ TEST(WorksheetWatch, AFinishedFillIsReportedInOneMessageAndInTheStatusBar) {
             std::string::npos)
       << p.prompter.asked[0].text;
   EXPECT_NE(p.prompter.asked[0].text.find("Q:\\CODES\\0701\\Chl\\0701ChlForm007.csv"), std::string::npos);
-  EXPECT_TRUE(p.program.files().FileExists("Q:\\CODES\\0701\\Chl\\0701ChlForm007.csv"));
+  EXPECT_TRUE(p.program->files().FileExists("Q:\\CODES\\0701\\Chl\\0701ChlForm007.csv"));
   // The fill ends after the save that started it; the desktop says so where the save's text was.
   EXPECT_EQ(p.windows.mainWindow()->statusPanel(0)->text(), QStringLiteral("Chl worksheet NOT stored (see its message)"));
   // Reported once.

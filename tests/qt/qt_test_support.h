@@ -1,23 +1,21 @@
 #pragma once
-// Shared pieces of the desktop window tests: the application object, a copy of a fixture
-// cruise, a prompter that records questions and answers from a queue, and a program with
-// its windows.
+// Shared pieces of the desktop window tests: the application object and a program with its
+// windows on a copy of a fixture cruise.
+#include <gtest/gtest.h>
+
 #include <QApplication>
-#include <unistd.h>
-#include <deque>
-#include <filesystem>
+#include <QSize>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/program.h"
-#include "platform/clock.h"
-#include "platform/desktop_services.h"
+#include "support/test_support.h"
 #include "ui/event_loop_clock.h"
-#include "ui/qt_prompter.h"
+#include "ui/main_window.h"
 #include "ui/window_manager.h"
 
 namespace vont::test {
+
+using testing::RecordingPrompter;
 
 inline QApplication& App() {
   // ctest hands over only the first variable of a discovered test's environment, so the
@@ -30,73 +28,41 @@ inline QApplication& App() {
   return *app;
 }
 
-// A fresh copy of tests/fixtures/NAME in a temporary folder, removed with the object.
-class FixtureCopy {
- public:
-  explicit FixtureCopy(const std::string& name) {
-    static int n = 0;
-    m_dir = std::filesystem::temp_directory_path() /
-            ("vont_qt_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
-    std::filesystem::copy(std::filesystem::path(VONT_FIXTURES) / name, m_dir,
-                          std::filesystem::copy_options::recursive);
-  }
-  ~FixtureCopy() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
-  }
-  std::string path() const { return m_dir.string(); }
-
- private:
-  std::filesystem::path m_dir;
-};
-
-struct Question {
-  std::string text, title;
-  Buttons buttons;
-};
-
-// Records every question; answers from the queue, else as an unattended run would.
-class RecordingPrompter : public Prompter {
- public:
-  Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon) override {
-    asked.push_back({text, title, buttons});
-    if (!answers.empty()) {
-      Answer a = answers.front();
-      answers.pop_front();
-      return a;
-    }
-    return UnattendedAnswer(buttons);
-  }
-  std::string OpenFile(const std::string&, const std::string&, const std::string&) override { return {}; }
-
-  std::vector<Question> asked;
-  std::deque<Answer> answers;
-};
-
-class NullDesktop : public DesktopServices {
- public:
-  bool PrintWindow(const std::string&, Orientation) override { return true; }
-  bool OpenHelpPage(const std::string&) override { return true; }
-  bool StartSystemInfo() override { return false; }
-};
-
-// A program on a copy of a fixture cruise with its desktop windows (not yet started).
-struct DesktopProgram {
-  explicit DesktopProgram(const std::string& fixture = "qt")
-      : cruise(fixture),
-        program(FileSystem(DriveMap::WithRoot(cruise.path())), prompter, desktop, clock),
-        windows((App(), program)) {
+// A program on a copy of a fixture cruise with its desktop windows (not yet started). Its
+// prompter answers from the queue, else as an unattended desktop would; its desktop has no
+// system-information tool.
+struct DesktopProgram : testing::CruiseProgram {
+  explicit DesktopProgram(const std::string& fixture = "qt") : windows((App(), Built(fixture))) {
     windows.SetOnEnded([this] { ended = true; });
   }
-  FixtureCopy cruise;
-  RecordingPrompter prompter;
-  NullDesktop desktop;
-  EventLoopClock clock{10};  // the desktop's clock; a second of a pause lasts 10 ms
-  Program program;
+  EventLoopClock loopClock{10};  // the desktop's clock; a second of a pause lasts 10 ms
   WindowManager windows;
   bool ended = false;
+
+ private:
+  Program& Built(const std::string& fixture) {
+    prompter.strict = false;
+    desktop.sysinfoPresent = false;
+    root.CopyFixture(fixture);
+    return Make(desktop, loopClock);
+  }
+};
+
+// A test on a started desktop program: its windows started, the main window shown (at `size`
+// when one is given).
+class StartedDesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartWindows(); }
+  void StartWindows(QSize size = {}) {
+    d = std::make_unique<DesktopProgram>();
+    d->windows.Start();
+    main = d->windows.mainWindow();
+    ASSERT_NE(main, nullptr);
+    if (size.isValid()) main->resize(size);
+    QApplication::processEvents();
+  }
+  std::unique_ptr<DesktopProgram> d;
+  MainWindow* main = nullptr;
 };
 
 }  // namespace vont::test

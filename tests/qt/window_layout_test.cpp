@@ -96,7 +96,7 @@ TEST(WindowLayout, EveryWindowOpensAsTheUserOpensItAndIsReadable) {
   MainWindow* main = d.windows.mainWindow();
   ASSERT_NE(main, nullptr);
   QApplication::processEvents();
-  const Form& sampForm = *d.program.forms().Get("frmSampForm");
+  const Form& sampForm = *d.program->forms().Get("frmSampForm");
   ASSERT_EQ(sampForm.grid()->Text(1, 2), "514.9");  // a station on screen
   std::vector<QWidget*> mainControls =
       ControlsOf(sampForm, [main](const std::string& n) { return main->control(n); });
@@ -104,7 +104,7 @@ TEST(WindowLayout, EveryWindowOpensAsTheUserOpensItAndIsReadable) {
   ExpectReadable(main->clientArea(), mainControls, "frmSampForm");
   Keep(main->clientArea(), "frmSampForm");
 
-  UserActions unused(d.program);
+  UserActions unused(*d.program);
   for (const Opening& o : Openings()) {
     SCOPED_TRACE(o.window);
     o.open(d.windows, unused);
@@ -113,7 +113,7 @@ TEST(WindowLayout, EveryWindowOpensAsTheUserOpensItAndIsReadable) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowModality() == Qt::ApplicationModal, std::string(o.window) == "frmAboutDIC");
-    const Form& model = *d.program.forms().Get(o.window);
+    const Form& model = *d.program->forms().Get(o.window);
     std::vector<QWidget*> controls = ControlsOf(model, [w](const std::string& n) { return w->control(n); });
     controls.push_back(w->gridView());
     ExpectReadable(w, controls, o.window);
@@ -124,7 +124,7 @@ TEST(WindowLayout, EveryWindowOpensAsTheUserOpensItAndIsReadable) {
       EXPECT_TRUE(label->font().bold());
       EXPECT_TRUE(label->alignment() & Qt::AlignRight);
     }
-    d.windows.Act([&](UserActions&) { d.program.forms().Hide(o.window); });
+    d.windows.Act([&](UserActions&) { d.program->forms().Hide(o.window); });
   }
 }
 
@@ -141,7 +141,7 @@ TEST(WindowLayout, TheStationListHasItsMenuAndCloseFormHidesIt) {
   EXPECT_EQ(close->text(), QStringLiteral("&Close Form"));
   close->trigger();
   EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(d.program.forms().IsLoaded("frmStaList"));
+  EXPECT_TRUE(d.program->forms().IsLoaded("frmStaList"));
 }
 
 }  // namespace

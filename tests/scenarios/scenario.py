@@ -5,6 +5,26 @@ import subprocess
 import sys
 
 
+def window(dump, name="frmSampForm"):
+    """A window of a dump (the main window unless named)."""
+    return dump["windows"][name]
+
+
+def grid(dump, name="frmSampForm"):
+    """The grid of a window of a dump: text, color, row, col..."""
+    return window(dump, name)["grid"]
+
+
+def box(dump, control, name="frmSampForm"):
+    """The text of a control of a window of a dump."""
+    return window(dump, name)["controls"][control]["text"]
+
+
+def station_shown(dump):
+    """The navigation fixture's saved logs name their station in the comment of bottle 1."""
+    return grid(dump)["text"][1][17]
+
+
 class Scenario:
     def __init__(self):
         self.transcript_path = sys.argv[1]
@@ -45,6 +65,20 @@ class Scenario:
     def read_bytes(self, *parts):
         with open(self.host(*parts), "rb") as f:
             return f.read()
+
+    def lines(self, *parts, crlf=False):
+        """The lines of a Windows-1252 file under the root, without their CR LF ends; with
+        crlf, also checks that every line ends in CR LF."""
+        data = self.read_bytes(*parts)
+        if crlf:
+            self.expect(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""),
+                        "/".join(parts) + " has CR LF line ends")
+        return data.decode("cp1252").split("\r\n")[:-1]
+
+    def after_navigation(self, dump, back_enabled, what):
+        """After a Back / NEXT / LOAD click: whether Back is enabled, and the current cell (1, 4)."""
+        self.equal(window(dump)["controls"]["Command1(0)"]["enabled"], back_enabled, what + ": Back enabled")
+        self.equal((grid(dump)["row"], grid(dump)["col"]), (1, 4), what + ": current cell")
 
     def expect(self, cond, what):
         if not cond:

@@ -1,4 +1,5 @@
-from scenario import Scenario
+import scenario
+from scenario import Scenario, window
 
 s = Scenario()
 d = s.dumps()
@@ -11,22 +12,19 @@ FLASKS = [l.strip() for l in s.read_bytes("c", "vont", "O2Case01.txt").decode("c
 
 
 def main(i):
-    return d[i]["windows"]["frmSampForm"]
+    return window(d[i])
 
 
 def grid(i):
-    return main(i)["grid"]["text"]
+    return scenario.grid(d[i])["text"]
 
 
 def box(i, name):
-    return main(i)["controls"][name]["text"]
+    return scenario.box(d[i], name)
 
 
 def lines(*parts):
-    data = s.read_bytes(*parts)
-    s.expect(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""),
-             "/".join(parts) + " has CR LF line ends")
-    return data.decode("cp1252").split("\r\n")[:-1]
+    return s.lines(*parts, crlf=True)
 
 
 # Every question and message of the whole walk, in order: nothing else may appear. Without a

@@ -32,10 +32,7 @@ for i in range(2):
     s.equal(d[i]["windows"]["frmSampForm"]["status"][0], "All files saved/printed...", f"status after save {i + 1}")
     s.equal(d[i]["state"]["LogSaved"], -1, f"LogSaved after save {i + 1}")
 
-
-def lines(*parts):
-    return s.read_bytes(*parts).decode("cp1252").split("\r\n")[:-1]
-
+lines = s.lines
 
 grid = d[0]["windows"]["frmSampForm"]["grid"]["text"]
 temps = [grid[r][6] for r in range(1, 25)]

@@ -1,27 +1,7 @@
-from scenario import Scenario
+from scenario import Scenario, grid
 
 s = Scenario()
 dumps = s.dumps()
-
-
-def main(d):
-    return d["windows"]["frmSampForm"]
-
-
-def grid(d):
-    return main(d)["grid"]
-
-
-def station_shown(d):
-    return grid(d)["text"][1][17]
-
-
-def after_click(d, back_enabled, what):
-    m = main(d)
-    s.equal(m["controls"]["Command1(0)"]["enabled"], back_enabled, what + ": Back enabled")
-    s.equal((grid(d)["row"], grid(d)["col"]), (1, 4), what + ": current cell")
-
-
 d0, d1, d2 = dumps
 msgs = s.of("msg")
 s.equal([(m["text"], m["title"], m["buttons"], m["icon"]) for m in msgs], [

@@ -23,7 +23,7 @@ class HeaderCombos : public ::testing::Test {
   bool Pick(int box, const std::string& item) { return actions.Pick("frmSampForm", "Combo1(" + std::to_string(box) + ")", item); }
   Form& Parn() { return *h.cx().forms.Get("frmPARN"); }
   Harness h;
-  UserActions actions{h.program()};
+  UserActions actions{*h.program};
 };
 
 TEST_F(HeaderCombos, LinePickLoadsTheStationsOfTheLineAndRebuildsCaptions) {
@@ -60,8 +60,8 @@ TEST_F(HeaderCombos, StaPickRebuildsCaptionsOnlyWhenTheStationIsNew) {
 }
 
 TEST_F(HeaderCombos, ProdoPickMarksTheSetsOfTheProductivityFile) {
-  h.state().OrderOccStr = "005";
-  h.state().LastBottle = 12;
+  h.st().OrderOccStr = "005";
+  h.st().LastBottle = 12;
   h.Write("Q:\\CODES\\0701\\Prodo\\PRD005",
           {"head 1", "head 2", "a", "b", "  7 set one", "a", "b", "012", "a", "b", "003", "a", "b", "099", "a", "b"});
   h.grid().SetText(12, kComments, "LEAKY");
@@ -80,7 +80,7 @@ TEST_F(HeaderCombos, ProdoPickMarksTheSetsOfTheProductivityFile) {
   EXPECT_EQ(h.grid().Text(0, kProdo), "");  // bottle numbers outside 1 to 24 mark nothing
   EXPECT_EQ(h.main()["Combo1(2)"].text, "PRODO");
   EXPECT_EQ(Parn()["Combo1(2)"].text, "PRODO");
-  EXPECT_EQ(h.state().LastBottle, 12);  // the bottles in use stay as they were
+  EXPECT_EQ(h.st().LastBottle, 12);  // the bottles in use stay as they were
 }
 
 TEST_F(HeaderCombos, DamagedProductivityFilesMarkOnlyBottleRows) {
@@ -97,7 +97,7 @@ TEST_F(HeaderCombos, DamagedProductivityFilesMarkOnlyBottleRows) {
       {"100 000-character lines", {std::string(100000, 'h'), "h", "a", "b", "005" + std::string(100000, '9')}, "1ABC"},
       {"30 002 lines", many, "10000ABC"},
   };
-  h.state().OrderOccStr = "007";
+  h.st().OrderOccStr = "007";
   for (const auto& c : cases) {
     for (int r = 0; r <= 25; ++r) h.grid().SetText(r, kProdo, "");
     h.Write("Q:\\CODES\\0701\\Prodo\\PRD007", c.lines);
@@ -109,7 +109,7 @@ TEST_F(HeaderCombos, DamagedProductivityFilesMarkOnlyBottleRows) {
 }
 
 TEST_F(HeaderCombos, ProdoWithoutFileAndOtherTypes) {
-  h.state().OrderOccStr = "006";
+  h.st().OrderOccStr = "006";
   ASSERT_TRUE(Pick(2, "Prodo"));
   EXPECT_EQ(h.main()["Combo1(2)"].text, "PRODO");
   ASSERT_TRUE(Pick(2, "ROS"));
@@ -131,14 +131,14 @@ TEST_F(HeaderCombos, O2CasePickLoadsItsFlasks) {
 }
 
 TEST_F(HeaderCombos, ManualLogTakesThePositionFromTheStationList) {
-  h.state().Holdcfg[23] = "StationList113.csv";
+  h.st().Holdcfg[23] = "StationList113.csv";
   h.Write("C:\\VONT\\StationList113.csv", {"title", "90.0, 53.0, 33.4, 121.8, SHELF, 420",
                                            "90.0, 60.0, 33.1, 122.2, SLOPE, 3900"});
   LoadStationListWindow(h.cx());
   h.main()["Text1(6)"].text = "keep";
   ASSERT_TRUE(Pick(1, "60.0"));
   EXPECT_EQ(h.main()["Text1(6)"].text, "keep");  // a log from CTD files keeps its position
-  h.state().ManualLog = kTrue;
+  h.st().ManualLog = kTrue;
   for (int box : {1, 3, 5, 6}) {
     h.main()["Text1(6)"].text = "";
     h.main()["Combo1(" + std::to_string(box) + ")"].items = {"60.0"};

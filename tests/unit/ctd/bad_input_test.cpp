@@ -39,7 +39,7 @@ TEST_F(BadCtdInput, EventLogLines) {
       {"a CTD line of 100 000 commas", "CTD" + std::string(100000, ','), 3, true},
   };
   for (const auto& c : cases) {
-    WriteFile("q/codes/0701/events/0701events.csv", c.bytes);
+    root.Write("q/codes/0701/events/0701events.csv", c.bytes);
     Reset();
     std::string line = " 0,header row";
     SplitEventLine(*cx, line);
@@ -67,9 +67,9 @@ TEST_F(BadCtdInput, AtDepthNavigationAndHeaderFiles) {
        "32 50.12 N"},
   };
   for (const auto& c : cases) {
-    WriteFile("q/codes/0701/events/0701CTDATDEPTH.csv", c.bytes);
-    WriteFile("q/codes/0701/CTD/0701040.NAV", c.bytes);
-    WriteFile("q/codes/0701/CTD/0701040.HDR", c.bytes);
+    root.Write("q/codes/0701/events/0701CTDATDEPTH.csv", c.bytes);
+    root.Write("q/codes/0701/CTD/0701040.NAV", c.bytes);
+    root.Write("q/codes/0701/CTD/0701040.HDR", c.bytes);
     Reset();
     ReadAtDepthFile(*cx, cx->state.AtDepthFile);
     EXPECT_EQ(cx->state.UseHdrInfo, kFalse) << c.what;

@@ -18,7 +18,7 @@ class CastLog : public CruiseTest {
     cx->state.OrderOcc = n;
     cx->state.OrderOccStr = Format(n, "000");
   }
-  std::string Log(const std::string& name) { return ReadFile("q/codes/0701/LOGS/" + name); }
+  std::string Log(const std::string& name) { return root.Read("q/codes/0701/LOGS/" + name); }
   static std::string Missing(const std::string& what) {
     return "Unable to find file Q:\\CODES\\0701\\CTD\\" + what +
            ". Use Create Log menu option to manually create a sample log.";
@@ -86,8 +86,8 @@ TEST_F(CastLog, CastBFilesAndCastBLog) {
 TEST_F(CastLog, ImportOfACastBLogDoesNotLoopOnItsDialog) {
   // Proc# 012B: the import writes 0701012.LOG, the dialog for 0701012B.log comes once more and
   // is cancelled; the import is not started again.
-  WriteFile("q/codes/0701/CTD/0701012B.MRK", ReadFile("q/codes/0701/CTD/0701002.MRK"));
-  WriteFile("q/codes/0701/CTD/0701012B.HDR", ReadFile("q/codes/0701/CTD/0701002.HDR"));
+  root.Write("q/codes/0701/CTD/0701012B.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
+  root.Write("q/codes/0701/CTD/0701012B.HDR", root.Read("q/codes/0701/CTD/0701002.HDR"));
   cx->state.OrderOccStr = "012B";
   LoadStation(*cx);
   EXPECT_EQ(prompter.dialogs.size(), 2u);
@@ -97,7 +97,7 @@ TEST_F(CastLog, ImportOfACastBLogDoesNotLoopOnItsDialog) {
 
 TEST_F(CastLog, PickingALogByHandSetsTheStation) {
   Station(12);
-  WriteFile("q/codes/0701/LOGS/0701012B.log", "0701,,93.3,30.0,,,05-Jul-2007,07:20:10\r\n 0,x,y\r\n 1,a,b,c,500\r\n");
+  root.Write("q/codes/0701/LOGS/0701012B.log", "0701,,93.3,30.0,,,05-Jul-2007,07:20:10\r\n 0,x,y\r\n 1,a,b,c,500\r\n");
   prompter.files = {"Q:\\CODES\\0701\\LOGS\\nothere.log", "Q:\\CODES\\0701\\LOGS\\0701012B.log"};
   cx->state.ManualLog = kTrue;
   LoadStation(*cx);
@@ -135,7 +135,7 @@ TEST_F(CastLog, MissingMarkerOrHeaderFile) {
 
 TEST_F(CastLog, CastHeaderRowFirstTakesTheEventLog) {
   Station(8);
-  WriteFile("q/codes/0701/events/0701events.csv",
+  root.Write("q/codes/0701/events/0701events.csv",
             "0701,187.100500,90.0,60.0,RR,1,06-Jul-2007,02:20:10,32.66670,-118.16670,CTD,CTD AT DEPTH\r\n");
   cx->state.EventPath = "Q:\\CODES\\0701\\events\\";
   LoadStation(*cx);
@@ -154,8 +154,8 @@ TEST_F(CastLog, BadInputFiles) {
     std::vector<std::string> messages;
     int rows;
   };
-  std::string mrk = ReadFile("q/codes/0701/CTD/0701002.MRK");
-  std::string hdr = ReadFile("q/codes/0701/CTD/0701002.HDR");
+  std::string mrk = root.Read("q/codes/0701/CTD/0701002.MRK");
+  std::string hdr = root.Read("q/codes/0701/CTD/0701002.HDR");
   std::string longMrk = mrk;
   for (int i = 0; i < 40; ++i) longMrk += "mark number 3, scan 1 is Jul 05 2007 15:20:10\r\n 1 2 3\r\n";
   std::string longHdr;
@@ -174,8 +174,8 @@ TEST_F(CastLog, BadInputFiles) {
   };
   Station(20);
   for (const auto& c : cases) {
-    WriteFile("q/codes/0701/CTD/0701020.MRK", c.marker);
-    WriteFile("q/codes/0701/CTD/0701020.HDR", c.header);
+    root.Write("q/codes/0701/CTD/0701020.MRK", c.marker);
+    root.Write("q/codes/0701/CTD/0701020.HDR", c.header);
     std::filesystem::remove(root / "q/codes/0701/LOGS/0701020.Log");
     prompter.asked.clear();
     ASSERT_TRUE(BuildCastLog(*cx, "Q:\\CODES\\0701\\CTD\\0701020")) << c.what;
@@ -192,7 +192,7 @@ TEST_F(CastLog, CastLogLargerThanTheTable) {
     for (int k = 0; k < 40; ++k) log += ",v" + std::to_string(k);
     log += "\r\n";
   }
-  WriteFile("q/codes/0701/LOGS/0701030.log", log);
+  root.Write("q/codes/0701/LOGS/0701030.log", log);
   Station(30);
   LoadStation(*cx);
   EXPECT_EQ(cx->state.CastRowCount, 40);
@@ -207,7 +207,7 @@ TEST_F(CastLog, CastLogLargerThanTheTable) {
 }
 
 TEST_F(CastLog, BackupCastLog) {
-  WriteFile("q/codes/0701/LOGS/backup.log", "0701,186.1,93.3,26.7\r\n 0,h\r\n 1,a,,,500\r\n");
+  root.Write("q/codes/0701/LOGS/backup.log", "0701,186.1,93.3,26.7\r\n 0,h\r\n 1,a,,,500\r\n");
   cx->state.CtdLogTable.Set(5, 0, "old");
   LoadBackupCastLog(*cx, "Q:\\CODES\\0701\\LOGS\\backup.log");
   EXPECT_EQ(cx->state.EventFields[2], "186.1");

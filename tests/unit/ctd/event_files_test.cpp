@@ -26,7 +26,7 @@ TEST_F(EventFiles, AtDepthFileAtStart) {
   Context& cx = Ready();
   ReadAtDepthFile(cx, cx.state.AtDepthFile);
   EXPECT_EQ(cx.state.UseHdrInfo, kTrue);
-  WriteFile("q/codes/0701/events/0701CTDATDEPTH.csv",
+  root.Write("q/codes/0701/events/0701CTDATDEPTH.csv",
             "0701,186.152010,93.3,26.7,NH,1,05-Jul-2007,07:20:10,32.83539,-117.34093,CTD,CTD AT DEPTH,,,"
             "05-Jul-2007,15:20:10,x,1\r\n");
   ReadAtDepthFile(cx, cx.state.AtDepthFile);
@@ -77,7 +77,7 @@ TEST_F(EventFiles, CastHeaderRowTakesTheLastCtdEventOfTheLog) {
   EXPECT_EQ(cx.state.EventFields[1], "");
   EXPECT_EQ(line, " 0,Jul 05 2007 07:05:12,32 50.12 N");
 
-  WriteFile("q/codes/0701/events/0701events.csv",
+  root.Write("q/codes/0701/events/0701events.csv",
             "0701,186.1,93.3,26.7,NH,1,05-Jul-2007,07:20:10,32.8,-117.3,CTD,CTD AT DEPTH\r\n"
             "0701,186.2,93.3,28.0,NH,1,05-Jul-2007,11:02:40,32.9,-117.4,CTD,CTD AT DEPTH\r\n"
             "0701,186.3,93.3,30.0,NH,1,05-Jul-2007,12:00:00,32.9,-117.5,NET,ctd not here\r\n");
@@ -98,7 +98,7 @@ TEST_F(EventFiles, FindAtDepthSource) {
   EXPECT_EQ(cx.state.EventPath, "Q:\\CODES\\0701\\events\\");
   EXPECT_EQ(cx.state.UseHdrInfo, kTrue);
   EXPECT_EQ(cx.state.EventFields[7], "07:20:10");  // from 0701001.NAV
-  WriteFile("q/codes/0701/events/0701CTDATDEPTH.csv", "0701\r\n");
+  root.Write("q/codes/0701/events/0701CTDATDEPTH.csv", "0701\r\n");
   for (auto& f : cx.state.EventFields) f.clear();
   FindAtDepthSource(cx);
   EXPECT_EQ(cx.state.UseHdrInfo, kFalse);

@@ -120,7 +120,7 @@ TEST_F(HdrTimes, RealHeadersGiveStartTimesAndPosition) {
 
 TEST_F(HdrTimes, UploadAloneGivesTheUtcStampRoundedToTheMinute) {
   Context& cx = Ready();
-  WriteFile("q/codes/0701/mrk/0701020.hdr", "* h\r\n* System UpLoad Time = Jul 05 2007 16:59:40\r\n");
+  root.Write("q/codes/0701/mrk/0701020.hdr", "* h\r\n* System UpLoad Time = Jul 05 2007 16:59:40\r\n");
   cx.state.UseHdrInfo = kFalse;
   cx.main()["Text1(6)"].text = "keep";
   ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\0701020.HDR");  // only under MRK
@@ -158,7 +158,7 @@ TEST_F(NavFile, SecondLineGivesStartAndPosition) {
   };
   Context& cx = Ready();
   for (const auto& c : cases) {
-    WriteFile("q/codes/0701/CTD/nav.nav", "Time, Lat, Lon\r\n" + c.second + "\r\n");
+    root.Write("q/codes/0701/CTD/nav.nav", "Time, Lat, Lon\r\n" + c.second + "\r\n");
     prompter.asked.clear();
     cx.state.UseHdrInfo = kTrue;
     ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\NAV.NAV");
@@ -178,9 +178,9 @@ TEST_F(NavFile, SecondLineGivesStartAndPosition) {
 
 TEST_F(NavFile, ActsOnlyWithUseHdrInfoAndReadableInput) {
   Context& cx = Ready();
-  WriteFile("q/codes/0701/CTD/a.nav", "Time\r\n07/05/2007 15:20:10, 32 50.1234, 117 20.4560\r\n");
-  WriteFile("q/codes/0701/CTD/b.nav", "Time only one line\r\n");
-  WriteFile("q/codes/0701/CTD/c.nav", "Time\r\nnot a date, 32 50.1234, 117 20.4560\r\n");
+  root.Write("q/codes/0701/CTD/a.nav", "Time\r\n07/05/2007 15:20:10, 32 50.1234, 117 20.4560\r\n");
+  root.Write("q/codes/0701/CTD/b.nav", "Time only one line\r\n");
+  root.Write("q/codes/0701/CTD/c.nav", "Time\r\nnot a date, 32 50.1234, 117 20.4560\r\n");
   cx.state.UseHdrInfo = kFalse;
   ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\a.nav");
   cx.state.UseHdrInfo = kTrue;

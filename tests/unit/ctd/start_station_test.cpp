@@ -34,7 +34,7 @@ TEST_F(StartStation, AnExistingCastLogIsLaidOutByTheStartUp) {
 
 TEST_F(StartStation, ASavedLogOfThePreviousStationIsOpened) {
   Context& cx = Ready();
-  WriteFile("q/codes/0701/LOGS/0701004SLog.csv", "saved\r\n");
+  root.Write("q/codes/0701/LOGS/0701004SLog.csv", "saved\r\n");
   cx.state.OrderOcc = 5;
   cx.state.OrderOccStr = "005";
   ShowStationFromCast(cx);
@@ -89,8 +89,8 @@ TEST_F(MoveToImportedStation, LaidOutOnceWhateverTheWay) {
     const char* caption;  // of Command1(1), or "" for the Proc# box
   };
   for (Case c : {Case{"NEXT", "NEXT"}, Case{"LOAD", "LOAD"}, Case{"Proc# Enter", ""}}) {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    std::filesystem::remove_all(root.path());
+    std::filesystem::create_directories(root.path());
     Context& cx = Ready();
     cx.main().Menu("mnuBtl12").checked = true;
     cx.state.SaltSampleNo = 23;

@@ -28,7 +28,7 @@ const char* kCfg = "c/vont/VONT.cfg";
 
 TEST(ConfigEditor, OpensWithTheFileValuesAndSavesThemWithoutBlankLines) {
   Harness h;
-  h.Write(kCfg, "Vastrin\r\n\r\n0701\r\n   \r\nR/V New Horizon\r\n");
+  h.root.Write(kCfg, "Vastrin\r\n\r\n0701\r\n   \r\nR/V New Horizon\r\n");
   h.program->Start();
   h.actions->Menu("mnuEditCfg");
   Form& w = h.W(kConfigEditor);
@@ -46,9 +46,9 @@ TEST(ConfigEditor, OpensWithTheFileValuesAndSavesThemWithoutBlankLines) {
   }
   EXPECT_EQ(w["Text1(5)"].tooltip, "Next Station to load; VONT willl load 'minus one'");
   EXPECT_EQ(h.S().Holdcfg[2], "0701");
-  h.prompter.QueueAnswer(Answer::No);
+  h.prompter.Queue({Answer::No});
   h.actions->Push(kConfigEditor, "Command1(0)");
-  std::string file = h.Read(kCfg);
+  std::string file = h.root.Read(kCfg);
   EXPECT_EQ(file.rfind("Vastrin\r\n0701\r\nR/V New Horizon\r\nI\r\n001\r\n", 0), 0u) << file;
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23);
   EXPECT_TRUE(h.program->forms().IsLoaded(kConfigEditor)) << "No to the restart leaves the editor open";
@@ -60,9 +60,9 @@ TEST(ConfigEditor, WithoutAFileShowsDefaultsAndCreatesIt) {
   h.program->Start();
   h.actions->Menu("mnuEditCfg");
   EXPECT_EQ(h.W(kConfigEditor)["Text1(6)"].text, "Q:\\CODES\\YYYY\\YYMM");
-  h.prompter.QueueAnswer(Answer::No);
+  h.prompter.Queue({Answer::No});
   h.actions->Push(kConfigEditor, "Command1(0)");
-  std::string file = h.Read(kCfg);
+  std::string file = h.root.Read(kCfg);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23);
 }
 
@@ -70,13 +70,13 @@ TEST(ConfigEditor, ThirtyLinesGiveTheFirst23) {
   Harness h;
   std::string cfg;
   for (int i = 1; i <= 30; ++i) cfg += "v" + std::to_string(i) + "\r\n";
-  h.Write(kCfg, cfg);
+  h.root.Write(kCfg, cfg);
   h.program->Start();
   h.actions->Menu("mnuEditCfg");
   EXPECT_EQ(h.W(kConfigEditor)["Text1(23)"].text, "v23");
-  h.prompter.QueueAnswer(Answer::No);
+  h.prompter.Queue({Answer::No});
   h.actions->Push(kConfigEditor, "Command1(0)");
-  std::string file = h.Read(kCfg);
+  std::string file = h.root.Read(kCfg);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23);
   EXPECT_EQ(file.find("v24"), std::string::npos);
 }
@@ -84,14 +84,14 @@ TEST(ConfigEditor, ThirtyLinesGiveTheFirst23) {
 TEST(ConfigEditor, AFailedWriteIsToldAndKeepsFileAndBoxes) {
   Harness h;
   h.program->Start();
-  std::string before = h.Read(kCfg);
+  std::string before = h.root.Read(kCfg);
   h.actions->Menu("mnuEditCfg");
   h.actions->TypeText(kConfigEditor, "Text1(22)", "10-AU");
   h.program->files().FailWritesUnder("C:\\VONT\\");
   h.actions->Push(kConfigEditor, "Command1(0)");
-  EXPECT_TRUE(h.Said("Unable to write C:\\\\VONT\\\\VONT.cfg. The settings were NOT saved"));
+  EXPECT_TRUE(h.Said("Unable to write C:\\VONT\\VONT.cfg. The settings were NOT saved"));
   EXPECT_FALSE(h.Said("Restart now?"));
-  EXPECT_EQ(h.Read(kCfg), before);
+  EXPECT_EQ(h.root.Read(kCfg), before);
   EXPECT_EQ(h.W(kConfigEditor)["Text1(22)"].text, "10-AU");
   EXPECT_TRUE(h.W(kConfigEditor).visible());
 }
@@ -104,7 +104,7 @@ TEST(ConfigEditor, RestartReloadsTheMainWindowWithTheNewValues) {
   h.actions->GridType("123");
   h.actions->Menu("mnuEditCfg");
   h.actions->TypeText(kConfigEditor, "Text1(1)", "PARN");
-  h.prompter.QueueAnswer(Answer::Yes);
+  h.prompter.Queue({Answer::Yes});
   h.actions->Push(kConfigEditor, "Command1(0)");
   EXPECT_EQ(h.S().ProjectName, "PARN");
   EXPECT_EQ(h.G().Text(3, 6), "") << "the main window was loaded again";
@@ -121,11 +121,11 @@ TEST(ConfigEditor, NewCruiseSetUp) {
   h.actions->Leave(kConfigEditor, "Text1(2)");
   EXPECT_FALSE(h.Said("New cruise number entered")) << "leaving without typing asks nothing";
   h.actions->TypeText(kConfigEditor, "Text1(2)", "0702");
-  h.prompter.QueueAnswer(Answer::No);
+  h.prompter.Queue({Answer::No});
   h.actions->Leave(kConfigEditor, "Text1(2)");
   EXPECT_EQ(w["Text1(6)"].text, "Q:\\CODES\\2007\\0701") << "No changes no box";
   EXPECT_EQ(h.S().CruiseYYMM, "0701");
-  h.prompter.QueueAnswer(Answer::Yes);
+  h.prompter.Queue({Answer::Yes});
   h.actions->Leave(kConfigEditor, "Text1(2)");
   EXPECT_EQ(h.S().StudyEdited, kTrue);
   EXPECT_EQ(h.S().CruiseYYMM, "0702");

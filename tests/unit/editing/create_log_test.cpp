@@ -101,10 +101,10 @@ TEST(CreateManualLog, ImpossibleRequestsKeepTheLogOnScreen) {
     Harness h;
     h.program->Start();
     h.G().SetText(4, 6, "12.3");
-    std::size_t before = h.messages.size();
+    std::size_t before = h.prompter.asked.size();
     Create(h, bottles, type, false);
     EXPECT_EQ(h.G().Text(4, 6), "12.3") << bottles << " bottles, type " << type;
-    EXPECT_EQ(h.messages.size(), before + 1);
+    EXPECT_EQ(h.prompter.asked.size(), before + 1);
   }
 }
 

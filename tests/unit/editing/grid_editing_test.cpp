@@ -8,12 +8,6 @@
 namespace vont::test {
 namespace {
 
-std::size_t Count(const Harness& h, const std::string& text) {
-  std::size_t n = 0;
-  for (const auto& m : h.messages) n += m.find(text) != std::string::npos;
-  return n;
-}
-
 void TenBottleLog(Harness& h) {
   h.program->Start();
   h.actions->Menu("createlog");
@@ -37,10 +31,10 @@ TEST(TemperatureEntry, DecimalPointAndRangeQuestion) {
     TenBottleLog(h);
     h.actions->GridSelect(4, 6);
     h.actions->GridType(c.keys);
-    h.prompter.QueueAnswer(Answer::Yes);
+    h.prompter.Queue({Answer::Yes});
     h.actions->GridKey(13);
     SCOPED_TRACE(c.keys);
-    EXPECT_EQ(Count(h, "Temperature out-of-range! Yes to accept, No to edit"), c.asked ? 1u : 0u);
+    EXPECT_EQ(h.Count("Temperature out-of-range! Yes to accept, No to edit"), c.asked ? 1u : 0u);
     EXPECT_EQ(h.G().Text(4, 6), c.cell);
     EXPECT_EQ(h.G().Row(), 5);
   }
@@ -50,7 +44,7 @@ TEST(BottleSchemes, ATenCaptionFileLeavesOption13WithItsDesignCaption) {
   Harness h;
   std::string file;
   for (int i = 0; i < 10; ++i) file += "NORMAL" + std::to_string(i) + " +ALL SAMPLES\r\n\r\n";
-  h.Write("c/vont/bottles.txt", file);
+  h.root.Write("c/vont/bottles.txt", file);
   TenBottleLog(h);
   h.actions->GridDblClick(3, 0);
   Form& w = h.W(kBottleOptWindow);
@@ -102,7 +96,7 @@ TEST(EraseBottle, ABottleWithoutDepthStillCounts) {
   h.G().SetText(10, 6, "15.1");
   h.actions->GridDblClick(2, 0);
   h.actions->SelectOption(kBottleOptWindow, "Option1(10)");
-  h.prompter.QueueAnswer(Answer::Yes);
+  h.prompter.Queue({Answer::Yes});
   h.actions->Push(kBottleOptWindow, "Command1(0)");
   EXPECT_EQ(h.S().CastRowCount, 10);
   std::vector<std::string> depths;

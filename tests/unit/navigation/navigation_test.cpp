@@ -16,13 +16,13 @@ constexpr const char* kLogs = "Q:\\CODES\\0701\\LOGS\\";
 // The program started on the nav_cruise fixture: logs saved for stations 1 to 4, value 5 at 005.
 struct Started : Harness {
   explicit Started(const std::string& nextStation = "005") {
-    cruise.SetCfgValue(5, nextStation);
+    root.SetCfgValue(5, nextStation);
   }
   // Starts the program; the station number stays the configured one whatever the loaded log says.
   void Start() {
-    program.Start();
+    program->Start();
     ProgramState& s = st();
-    s.OrderOcc = CInt(Val(cruise.ReadLines("c/vont/VONT.cfg").at(4)));
+    s.OrderOcc = CInt(Val(root.ReadLines("c/vont/VONT.cfg").at(4)));
     s.OrderOccStr = Format(s.OrderOcc, "000");
   }
   void Click(int n) { act.Push("frmSampForm", "Command1(" + std::to_string(n) + ")"); }
@@ -41,7 +41,7 @@ struct Started : Harness {
   }
   // A cast log of the station, so that the cast path reads a cast.
   void WriteCastLog(const std::string& station) {
-    cruise.Write("q/codes/0701/LOGS/0701" + station + ".log",
+    root.WriteLines("q/codes/0701/LOGS/0701" + station + ".log",
                  {"0701,186.150510,93.3,26.7,,,05-Jul-2007,07:20:10,32.9,-117.3,CTD,CTD AT DEPTH,,,05-Jul-2007,15:20:10,"
                   "STATION TYPE: ROS,1",
                   " 0,Jul 05 2007 15:00:00,32 54.00 N,117 18.00 W,Jul 05 2007 15:00:00,New Horizon,NH,0701,093.3 026.7,1,"
@@ -75,7 +75,7 @@ class StartStation : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartStation, OpensTheStationsOrThePreviousLog) {
   const StartCase& c = GetParam();
   Started h(c.value5);
-  for (const auto& r : c.removed) h.cruise.Remove("q/codes/0701/LOGS/" + r);
+  for (const auto& r : c.removed) h.root.Remove("q/codes/0701/LOGS/" + r);
   h.Start();
   EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + c.slogFile);
   if (c.opened) {
@@ -135,7 +135,7 @@ TEST(Back, NoGoesToThePreviousStationsLog) {
 
 TEST(Back, SavedLogAsksNothing) {
   Started h;
-  h.cruise.Remove("q/codes/0701/LOGS/0701004SLog.csv");
+  h.root.Remove("q/codes/0701/LOGS/0701004SLog.csv");
   h.Start();  // neither log of 005 nor of 004: the start-up imports cast 005, with its messages
   h.prompter.asked.clear();
   h.Unsaved();
@@ -165,13 +165,15 @@ TEST(Back, OnStationOneOnlyTheCaptionChanges) {
 
 TEST(Back, MissingLogOffersTheFileDialog) {
   Started h("003");
-  h.cruise.Remove("q/codes/0701/LOGS/0701002SLog.csv");
+  h.root.Remove("q/codes/0701/LOGS/0701002SLog.csv");
   h.Start();
   h.st().LogSaved = kTrue;
   h.Click(0);
   ASSERT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Log file Q:\\CODES\\0701\\LOGS\\0701002slog.csv not found!"}));
   EXPECT_EQ(h.prompter.asked[0].buttons, Buttons::OK);
-  ASSERT_EQ(h.prompter.dialogs, (std::vector<std::string>{"Open|Q:\\CODES\\0701\\LOGS\\|*.log"}));
+  ASSERT_EQ(h.prompter.dialogs, (std::vector<std::string>{"Open"}));
+  EXPECT_EQ(h.prompter.fileDialogs[0].folder, "Q:\\CODES\\0701\\LOGS\\");
+  EXPECT_EQ(h.prompter.fileDialogs[0].pattern, "*.log");
   EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + "0701002slog.csv");
 
   // A file chosen in the dialog becomes the log.
@@ -264,7 +266,7 @@ TEST(Next, NegativeProcNumberStops) {
 TEST(Next, NothingLoadedSetsTheCaptionByStation) {
   for (auto [box, caption] : {std::pair{"000", "LOAD"}, std::pair{"006", "NEXT"}}) {
     Started h;
-    h.cruise.Remove("q/codes/0701/LOGS/0701001SLog.csv");
+    h.root.Remove("q/codes/0701/LOGS/0701001SLog.csv");
     h.Start();
     h.main()["Command1(1)"].caption = "NEXT";
     h.st().LogSaved = kTrue;
@@ -379,7 +381,7 @@ TEST(LoadO2s, MergesOnlyFromAnExistingCopy) {
   h.st().SlogsCopyPath = "Q:\\CODES\\0701\\SLOGS\\0701004slog.csv";
   h.Click(3);
   EXPECT_EQ(h.st().LoadMode, "SLOG");
-  h.cruise.Write("q/codes/0701/SLOGS/0701004slog.csv", {"004"});
+  h.root.WriteLines("q/codes/0701/SLOGS/0701004slog.csv", {"004"});
   h.Click(3);
   EXPECT_EQ(h.st().LoadMode, "MERGELOGS");
 }
@@ -390,12 +392,12 @@ TEST(LoadO2s, MergesOnlyFromAnExistingCopy) {
 TEST(LoadO2s, LaterLoadsInTheMergeModeCountAsSaved) {
   Started h;
   h.Start();
-  h.cruise.Write("q/codes/0701/SLOGS/0701003slog.csv", {"3,,Old,,,,,,,,,,3,4,2,Blue", "Nisk", "01,01,,201,1.5"});
+  h.root.WriteLines("q/codes/0701/SLOGS/0701003slog.csv", {"3,,Old,,,,,,,,,,3,4,2,Blue", "Nisk", "01,01,,201,1.5"});
   h.st().SlogsCopyPath = "Q:\\CODES\\0701\\SLOGS\\0701003slog.csv";
   h.Click(3);
   EXPECT_EQ(h.cx().grid().Text(1, 5), "201");
   EXPECT_EQ(h.st().LogSaved, kFalse) << "the merged flasks are not in the station's file yet";
-  std::vector<std::string> station3 = h.cruise.ReadLines("q/codes/0701/LOGS/0701003SLog.csv");
+  std::vector<std::string> station3 = h.root.ReadLines("q/codes/0701/LOGS/0701003SLog.csv");
   h.prompter.answers = {Answer::No};
   h.Click(0);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
@@ -404,7 +406,7 @@ TEST(LoadO2s, LaterLoadsInTheMergeModeCountAsSaved) {
   EXPECT_EQ(h.st().LogSaved, kTrue);
   h.Click(1);  // NEXT: nothing to save, no question
   EXPECT_EQ(h.prompter.asked.size(), 1u);
-  EXPECT_EQ(h.cruise.ReadLines("q/codes/0701/LOGS/0701003SLog.csv"), station3);
+  EXPECT_EQ(h.root.ReadLines("q/codes/0701/LOGS/0701003SLog.csv"), station3);
   EXPECT_EQ(h.st().OrderOccStr, "004");
 }
 
@@ -454,7 +456,7 @@ namespace {
 
 struct CtdCruise : test::Harness {
   CtdCruise() : Harness("ctd_cruise") {
-    cruise.Write("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,CastType,PRPOOS,Lugols,SCCOOS#",
+    root.WriteLines("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,CastType,PRPOOS,Lugols,SCCOOS#",
                                                 "93.3, 26.7, Full Profile, CARDINAL, Yes, No,",
                                                 "93.3, 28.0, Normal, SCCOOS, Cancelled-Time, No, 2"});
   }
@@ -464,7 +466,7 @@ struct CtdCruise : test::Harness {
 
 TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
   CtdCruise h;
-  h.program.Start();  // station 1 from its CTD files
+  h.program->Start();  // station 1 from its CTD files
   ASSERT_EQ(h.st().OrderOcc, 1);
   EXPECT_EQ(h.st().CastLayouts, 1);
   ASSERT_NE(h.partner(), nullptr);

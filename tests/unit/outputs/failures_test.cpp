@@ -22,7 +22,7 @@ class Failures : public OutputsTest {
   }
   int Count(const std::string& title) {
     int n = 0;
-    for (const auto& b : prompter.boxes) n += b.title == title;
+    for (const auto& b : prompter.asked) n += b.title == title;
     return n;
   }
 };
@@ -43,10 +43,10 @@ TEST_F(Failures, OverwriteYesMovesTheOldFileToItsBackupName) {
     std::string first = File(c.path);
     prompter.Queue({Answer::Yes});
     c.writer(cx());
-    ASSERT_FALSE(prompter.boxes.empty());
-    EXPECT_EQ(prompter.boxes.back().text, std::string(c.path) + " exists! Do you want to overwrite? Y/N/Cancel (No will append)");
-    EXPECT_EQ(prompter.boxes.back().title, "File(s) Exist!");
-    EXPECT_EQ(prompter.boxes.back().buttons, Buttons::YesNoCancel);
+    ASSERT_FALSE(prompter.asked.empty());
+    EXPECT_EQ(prompter.asked.back().text, std::string(c.path) + " exists! Do you want to overwrite? Y/N/Cancel (No will append)");
+    EXPECT_EQ(prompter.asked.back().title, "File(s) Exist!");
+    EXPECT_EQ(prompter.asked.back().buttons, Buttons::YesNoCancel);
     EXPECT_EQ(File(c.backup), first) << c.path;
     EXPECT_EQ(File(c.path), first) << c.path;  // written anew, the same content
   }
@@ -108,7 +108,7 @@ TEST_F(Failures, RetryAfterTheNetworkIsBackWritesTheCruiseFile) {
   int asked = 0;
   class Healer : public Prompter {
    public:
-    Healer(QueuePrompter& inner, FileSystem& files, int& asked) : m_inner(inner), m_files(files), m_asked(asked) {}
+    Healer(RecordingPrompter& inner, FileSystem& files, int& asked) : m_inner(inner), m_files(files), m_asked(asked) {}
     Answer Ask(const std::string& t, const std::string& ti, Buttons b, Icon i) override {
       if (++m_asked == 2) m_files.HealWritesUnder("Q:\\CODES\\0701\\salt\\");
       return m_inner.Ask(t, ti, b, i);
@@ -116,18 +116,18 @@ TEST_F(Failures, RetryAfterTheNetworkIsBackWritesTheCruiseFile) {
     std::string OpenFile(const std::string&, const std::string&, const std::string&) override { return {}; }
 
    private:
-    QueuePrompter& m_inner;
+    RecordingPrompter& m_inner;
     FileSystem& m_files;
     int& m_asked;
   } healer(prompter, program->files(), asked);
   Context c{st(), program->forms(), program->files(), healer, clock, desktop, program->procs(), program->worksheets()};
   WriteSaltFile(c);
-  ASSERT_EQ(prompter.boxes.size(), 2u);
-  EXPECT_EQ(prompter.boxes[0].text, std::string("Unable to write to ") + kSalt +
+  ASSERT_EQ(prompter.asked.size(), 2u);
+  EXPECT_EQ(prompter.asked[0].text, std::string("Unable to write to ") + kSalt +
                                         ". Fix network path (re-login) then select Retry; Cancel will write locally");
-  EXPECT_EQ(prompter.boxes[0].title, kNetworkTitle);
-  EXPECT_EQ(prompter.boxes[0].icon, Icon::Critical);
-  EXPECT_EQ(prompter.boxes[0].buttons, Buttons::RetryCancel);
+  EXPECT_EQ(prompter.asked[0].title, kNetworkTitle);
+  EXPECT_EQ(prompter.asked[0].icon, Icon::Critical);
+  EXPECT_EQ(prompter.asked[0].buttons, Buttons::RetryCancel);
   EXPECT_EQ(Lines(kSalt).size(), 15u);
 }
 
@@ -149,13 +149,13 @@ TEST_F(Failures, CancelWritesEachFileLocally) {
       {WriteStaCstEntry, {"Q:\\CODES\\0701\\stacst\\stacst"}, {"C:\\VONT\\0701stacst"}, "(re-login)"},
   };
   for (const auto& c : cases) {
-    prompter.boxes.clear();
+    prompter.asked.clear();
     for (std::size_t i = 0; i < c.cruise.size(); ++i) prompter.Queue({Answer::Cancel});
     c.writer(cx());
-    ASSERT_EQ(prompter.boxes.size(), c.cruise.size()) << c.cruise[0];
+    ASSERT_EQ(prompter.asked.size(), c.cruise.size()) << c.cruise[0];
     for (std::size_t i = 0; i < c.cruise.size(); ++i) {
-      EXPECT_EQ(prompter.boxes[i].title, kNetworkTitle);
-      EXPECT_TRUE(Contains(prompter.boxes[i].text, std::string("Unable to write to ") + c.cruise[i] + ". Fix network path " + c.hint));
+      EXPECT_EQ(prompter.asked[i].title, kNetworkTitle);
+      EXPECT_TRUE(Contains(prompter.asked[i].text, std::string("Unable to write to ") + c.cruise[i] + ". Fix network path " + c.hint));
       EXPECT_TRUE(program->files().FileExists(c.local[i])) << c.local[i];
       EXPECT_FALSE(program->files().FileExists(c.cruise[i])) << c.cruise[i];
     }
@@ -175,7 +175,7 @@ TEST_F(Failures, ALocalFallbackThatFailsTooIsReportedAndLeavesNothingHalfWritten
   WriteSaltFile(cx());
   // No (append) -> network prompt -> Cancel to the local file -> fails -> Retry -> Cancel gives up.
   EXPECT_EQ(Count(kNetworkTitle), 3);
-  EXPECT_EQ(prompter.boxes.back().text, "C:\\VONT\\0701salt005 was not written.");
+  EXPECT_EQ(prompter.asked.back().text, "C:\\VONT\\0701salt005 was not written.");
   EXPECT_EQ(File(kSalt), before);
   EXPECT_FALSE(program->files().FileExists("C:\\VONT\\0701salt005"));
   EXPECT_EQ(grid().Text(25, 17), "Sample Logs Saved+Salt File");
@@ -208,9 +208,9 @@ TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
   std::int64_t start = clock.NowLocalSeconds();
   prompter.Queue({Answer::Yes});
   program->Dispatch(Event{EventKind::Click, "frmSampForm", "mnuRegen"});
-  EXPECT_EQ(prompter.boxes.front().text, "The will regenerate ALL the sta.csvs & casts.csv entries! You Sure? Y/N");
-  EXPECT_EQ(prompter.boxes.front().title, "Do you want to overwrite all the sta.csvs & casts.csv?");
-  EXPECT_EQ(prompter.boxes.front().icon, Icon::Critical);
+  EXPECT_EQ(prompter.asked.front().text, "The will regenerate ALL the sta.csvs & casts.csv entries! You Sure? Y/N");
+  EXPECT_EQ(prompter.asked.front().title, "Do you want to overwrite all the sta.csvs & casts.csv?");
+  EXPECT_EQ(prompter.asked.front().icon, Icon::Critical);
   ASSERT_EQ(loaded.size(), 30u);
   EXPECT_EQ(progress.front(), std::make_pair(1, 30));
   EXPECT_EQ(progress.back(), std::make_pair(30, 30));
@@ -269,7 +269,7 @@ TEST_F(Failures, MenuEntriesRunTheirWriter) {
   }
   program->worksheets().Drain();
   EXPECT_EQ(program->worksheets().TakeFinished().size(), 1u);  // the chl file's worksheet only
-  EXPECT_TRUE(prompter.boxes.empty());
+  EXPECT_TRUE(prompter.asked.empty());
 }
 
 }  // namespace

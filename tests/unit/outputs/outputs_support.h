@@ -1,59 +1,16 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "headless/headless_desktop.h"
-#include "platform/prompter.h"
 #include "state/configuration.h"
 #include "state/date_time.h"
 #include "state/number.h"
+#include "support/test_support.h"
 
 namespace vont::testing {
-
-// Answers questions from a queue and remembers every box it was shown.
-class QueuePrompter : public Prompter {
- public:
-  struct Box {
-    std::string text, title;
-    Buttons buttons;
-    Icon icon;
-    Answer answer;
-  };
-  void Queue(std::initializer_list<Answer> answers) { m_answers.insert(m_answers.end(), answers); }
-  Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override {
-    Answer a = Answer::OK;
-    if (buttons != Buttons::OK) {
-      if (m_answers.empty()) {
-        ADD_FAILURE() << "unexpected question: " << text;
-        a = buttons == Buttons::RetryCancel || buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
-      } else {
-        a = m_answers.front();
-        m_answers.pop_front();
-      }
-    }
-    boxes.push_back({text, title, buttons, icon, a});
-    return a;
-  }
-  std::string OpenFile(const std::string&, const std::string&, const std::string&) override { return {}; }
-  bool AllAnswersUsed() const { return m_answers.empty(); }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> t;
-    for (const auto& b : boxes) t.push_back(b.text);
-    return t;
-  }
-  std::vector<Box> boxes;
-
- private:
-  std::deque<Answer> m_answers;
-};
 
 inline std::string ReadHost(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -70,17 +27,12 @@ struct Bottle {
 };
 
 // A program on a copy of the fixture cruise, with the state and windows a station needs.
-class OutputsTest : public ::testing::Test {
+class OutputsTest : public ::testing::Test, protected CruiseProgram {
  protected:
   void SetUp() override {
-    m_root = std::filesystem::temp_directory_path() /
-             ("vont-outputs-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_root);
-    std::filesystem::copy(std::string(VONT_FIXTURES) + "/out_cruise", m_root,
-                          std::filesystem::copy_options::recursive);
+    root.CopyFixture("out_cruise");
     clock.Fix(DateTime::FromCivil(2015, 7, 16, 14, 32, 5).seconds);
-    program = std::make_unique<Program>(FileSystem(DriveMap::WithRoot(m_root.string())), prompter, desktop, clock);
+    Make();
     ProgramState& st = program->state();
     st.ProjectName = "Vastrin";
     st.StudyCode = "0701";
@@ -95,14 +47,8 @@ class OutputsTest : public ::testing::Test {
     for (std::size_t i = 1; i <= 23; ++i) st.Holdcfg[i] = values[i - 1];
     program->cx().main();
   }
-  void TearDown() override {
-    program.reset();
-    std::filesystem::remove_all(m_root);
-  }
+  void TearDown() override { program.reset(); }
 
-  Context& cx() { return program->cx(); }
-  ProgramState& st() { return program->state(); }
-  Grid& grid() { return cx().grid(); }
   void Box(const std::string& control, const std::string& text) { cx().main()[control].text = text; }
 
   // The header boxes of a station of cruise 0701.
@@ -140,14 +86,6 @@ class OutputsTest : public ::testing::Test {
   std::vector<std::string> Lines(const std::string& programPath) {
     return program->files().ReadLines(programPath).value_or(std::vector<std::string>{});
   }
-
-  QueuePrompter prompter;
-  HeadlessDesktop desktop{[](const std::string&) {}};
-  Clock clock;
-  std::unique_ptr<Program> program;
-
- private:
-  std::filesystem::path m_root;
 };
 
 }  // namespace vont::testing

@@ -58,7 +58,7 @@ TEST_F(StationFiles, RosStation) {
   Header("005", "93.3", "26.7", "ROS");
   FillRosStation(*this, grid(), [&](int r, const Bottle& b) { Fill(r, b); });
   WriteAll();
-  EXPECT_TRUE(prompter.boxes.empty()) << prompter.boxes.front().text;
+  EXPECT_TRUE(prompter.asked.empty()) << prompter.asked.front().text;
   CompareWith("ros_005", kStation5Files);
   EXPECT_EQ(grid().Text(25, 17), "Sample Logs Saved+Salt File+.Box+Chl File+Form");
   EXPECT_EQ(cx().main().statusPanels[0], "Casts & Sta.csvs saved");
@@ -76,10 +76,10 @@ TEST_F(StationFiles, ProdoStationGetsASecondCastEntry) {
   }
   prompter.Queue({Answer::Yes});  // the cast type becomes PRODO at row 3
   WriteAll();
-  ASSERT_EQ(prompter.boxes.size(), 1u);
-  EXPECT_EQ(prompter.boxes[0].text, "Cast type is not set as Prodo! Should I change it? Y/N");
-  EXPECT_EQ(prompter.boxes[0].title, "Cast Type is not set as Prodo!");
-  EXPECT_EQ(prompter.boxes[0].icon, Icon::Critical);
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "Cast type is not set as Prodo! Should I change it? Y/N");
+  EXPECT_EQ(prompter.asked[0].title, "Cast Type is not set as Prodo!");
+  EXPECT_EQ(prompter.asked[0].icon, Icon::Critical);
   EXPECT_EQ(cx().main()["Combo1(2)"].text, "PRODO");
   auto casts = Lines("Q:\\CODES\\0701\\csv\\0701casts.csv");
   ASSERT_EQ(casts.size(), 3u);  // header, row 1's ROS entry, the PRODO entry of row 3
@@ -108,7 +108,7 @@ TEST_F(StationFiles, StationWithBottleComments) {
              .mrkT = "11.0", .mrkS = "33.3", .flask = std::to_string(300 + r), .o2t = r == 2 ? "" : "11.2",
              .salt = "1", .comment = comments[r - 1]});
   WriteAll();
-  EXPECT_TRUE(prompter.boxes.empty());
+  EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(st().NavPositionUsed, kTrue);
   CompareWith("comments_008", {"Q:\\CODES\\0701\\salt\\salt008", "Q:\\CODES\\0701\\O2\\00802.box",
                                "Q:\\CODES\\0701\\csv\\0701008.csv", "Q:\\CODES\\0701\\csv\\0701casts.csv",

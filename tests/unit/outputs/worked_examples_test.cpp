@@ -37,7 +37,7 @@ TEST_F(Examples, SaltFileLines) {
                                       "01  01  515  09.123  33.1234", "02  02    2   9.123  33.5000",
                                       "03  03    4  12.500  33.2000"}));
   EXPECT_EQ(grid().Text(25, 17), "+Salt File");
-  EXPECT_TRUE(prompter.boxes.empty());
+  EXPECT_TRUE(prompter.asked.empty());
 }
 
 TEST_F(Examples, SaltFileWithoutSamplesHasItsHeaderOnly) {
@@ -66,7 +66,7 @@ TEST_F(Examples, O2BoxBlankTemperatureCellIsNotEmpty) {
   Fill(1, {.sample = "1", .depth = "515", .flask = "123", .o2t = "12.3"});
   Fill(2, {.sample = "2", .depth = "400", .flask = "102", .o2t = " "});
   WriteO2BoxFile(cx());
-  EXPECT_TRUE(prompter.boxes.empty());
+  EXPECT_TRUE(prompter.asked.empty());
   auto lines = Lines("Q:\\CODES\\0701\\O2\\00502.box");
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[7], " 2  102      ");
@@ -89,12 +89,12 @@ TEST_F(Examples, MissingTemperatureQuestion) {
   Fill(5, {.sample = "5", .depth = "100", .comment = "mistrip"});  // lower case is asked about
   prompter.Queue({Answer::No});
   WriteO2BoxFile(cx());
-  ASSERT_EQ(prompter.boxes.size(), 1u);
-  EXPECT_EQ(prompter.boxes[0].text,
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text,
             "# 4 Temperature missing, OK? Yes if OK, No to add T.\rEnter missing T then save using \"Save O2 Box "
             "File Only\" under File menu.");
-  EXPECT_EQ(prompter.boxes[0].title, "Temperature Missing, OK?");
-  EXPECT_EQ(prompter.boxes[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(prompter.asked[0].title, "Temperature Missing, OK?");
+  EXPECT_EQ(prompter.asked[0].buttons, Buttons::YesNo);
   EXPECT_EQ(Lines("Q:\\CODES\\0701\\O2\\00502.box").size(), 6u);
   EXPECT_EQ(grid().Text(25, 17), "");
 }
@@ -162,8 +162,8 @@ TEST_F(Examples, ShortChlConstantsFileKeepsTheDefaultsOfItsMissingLines) {
   EXPECT_EQ(lines[2], "0.00 0.00 0.00 0.00");
   EXPECT_EQ(lines[4], "005  1 0.017 2.075");
   EXPECT_EQ(lines[5], "2  1   10  250 9  0.1");
-  ASSERT_EQ(prompter.boxes.size(), 1u);
-  EXPECT_TRUE(Contains(prompter.boxes[0].text, "Q:\\CODES\\0701\\Chl\\chl.cfg"));
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_TRUE(Contains(prompter.asked[0].text, "Q:\\CODES\\0701\\Chl\\chl.cfg"));
 }
 
 TEST_F(Examples, MoreThan24VolumesKeepsTheFirst24) {
@@ -176,8 +176,8 @@ TEST_F(Examples, MoreThan24VolumesKeepsTheFirst24) {
   EXPECT_TRUE(loaded);
   EXPECT_EQ(volumes[1], "101");
   EXPECT_EQ(volumes[24], "124");
-  ASSERT_EQ(prompter.boxes.size(), 1u);
-  EXPECT_TRUE(Contains(prompter.boxes[0].text, "C:\\VONT\\chlfiltvol.txt"));
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_TRUE(Contains(prompter.asked[0].text, "C:\\VONT\\chlfiltvol.txt"));
 }
 
 TEST(StationRules, StandardDepths) {
@@ -236,7 +236,7 @@ TEST_F(Examples, ProductivityValues) {
   EXPECT_EQ(v[13], " 0012 ");
   EXPECT_EQ(v[1], " 1200 ");
   EXPECT_EQ(v[7], "    A ");
-  EXPECT_TRUE(prompter.boxes.empty());
+  EXPECT_TRUE(prompter.asked.empty());
 }
 
 TEST_F(Examples, ShortProductivityFileLeavesItsValuesBlankAndSaysSo) {
@@ -245,8 +245,8 @@ TEST_F(Examples, ShortProductivityFileLeavesItsValuesBlankAndSaysSo) {
   EXPECT_EQ(v[8], "      ");
   EXPECT_EQ(v[12], "       ");
   EXPECT_EQ(v[2], " 0530 ");
-  ASSERT_EQ(prompter.boxes.size(), 1u);
-  EXPECT_TRUE(Contains(prompter.boxes[0].text, "Q:\\CODES\\0701\\Prodo\\Prd009"));
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_TRUE(Contains(prompter.asked[0].text, "Q:\\CODES\\0701\\Prodo\\Prd009"));
 }
 
 // Note letters, record indicator and the cleaned comment, through the written data line.
@@ -343,8 +343,8 @@ TEST_F(Examples, StationCsvSkipsRowsWithoutASampleNumber) {
   prompter.Queue({Answer::Yes});
   std::filesystem::remove(Host("Q:\\CODES\\0701\\csv\\0701006.csv"));
   WriteStationCsvFiles(cx());
-  ASSERT_EQ(prompter.boxes.size(), 2u);
-  EXPECT_EQ(prompter.boxes[1].text, "Cast type is not set as Prodo! Should I change it? Y/N");
+  ASSERT_EQ(prompter.asked.size(), 2u);
+  EXPECT_EQ(prompter.asked[1].text, "Cast type is not set as Prodo! Should I change it? Y/N");
   auto casts = Lines("Q:\\CODES\\0701\\csv\\0701casts.csv");
   ASSERT_EQ(casts.size(), 2u);
   auto f = SplitComma(casts[1]);
@@ -368,7 +368,7 @@ TEST_F(Examples, CastEntryProductivityColumns) {
     Header(c.proc, "81.6", "50.0", c.castType);
     Fill(1, {.niskin = "1", .sample = "1", .depth = "10", .prodo = "P1"});
     WriteStationCsvFiles(cx());
-    EXPECT_TRUE(prompter.boxes.empty()) << c.castType;
+    EXPECT_TRUE(prompter.asked.empty()) << c.castType;
     auto casts = Lines("Q:\\CODES\\0701\\csv\\0701casts.csv");
     auto f = SplitComma(casts.back());
     ASSERT_EQ(f.size(), 63u);

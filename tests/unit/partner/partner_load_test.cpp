@@ -13,9 +13,9 @@ using test::Harness;
 // The program started without a station (value 5 at 000), the main window showing the given
 // Line and Sta, then the partner window loaded.
 struct PartnerRun : Harness {
-  PartnerRun() { cruise.SetCfgValue(5, "000"); }
+  PartnerRun() { root.SetCfgValue(5, "000"); }
   Form& Load(const std::string& line = "93.3", const std::string& sta = "26.7") {
-    program.Start();
+    program->Start();
     main()["Combo1(0)"].text = line;
     main()["Combo1(1)"].text = sta;
     LoadPartnerWindow(cx());
@@ -28,7 +28,7 @@ bool Selected(Form& f, const std::string& name) { return f[name].value; }
 TEST(PartnerLoad, ReadsItsFilesIntoTheHiddenWindow) {
   PartnerRun h;
   auto holdcfgBefore = std::array<std::string, 26>{};
-  h.program.Start();
+  h.program->Start();
   holdcfgBefore = h.st().Holdcfg;
   h.main()["Text1(4)"].text = "05-Jul-2007";
   h.main()["Text1(5)"].text = "15:20:10";
@@ -79,7 +79,7 @@ TEST(PartnerLoad, ReadsItsFilesIntoTheHiddenWindow) {
 TEST(PartnerLoad, DrawersWindowTakesTheInitialsFile) {
   PartnerRun h;
   h.Load();
-  Form* d = h.program.forms().Get(kPartnerDrawersWindow);
+  Form* d = h.program->forms().Get(kPartnerDrawersWindow);
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(d->visible());
   EXPECT_EQ(d->caption, "PARN Sample Drawers");
@@ -96,18 +96,18 @@ TEST(PartnerLoad, DrawersWindowTakesTheInitialsFile) {
 TEST(PartnerLoad, InitialsFileLimits) {
   {
     PartnerRun h;
-    h.cruise.Remove("c/vont/PARNInitials.txt");
+    h.root.Remove("c/vont/PARNInitials.txt");
     h.Load();
-    Form& d = *h.program.forms().Get(kPartnerDrawersWindow);
+    Form& d = *h.program->forms().Get(kPartnerDrawersWindow);
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(d[Indexed("Check1", i)].visible) << i;
   }
   {
     PartnerRun h;
     std::vector<std::string> many;
     for (int i = 0; i < 12; ++i) many.push_back("I" + std::to_string(i));
-    h.cruise.Write("c/vont/PARNInitials.txt", many);
+    h.root.WriteLines("c/vont/PARNInitials.txt", many);
     h.Load();
-    Form& d = *h.program.forms().Get(kPartnerDrawersWindow);
+    Form& d = *h.program->forms().Get(kPartnerDrawersWindow);
     for (int i = 0; i < 10; ++i) {
       EXPECT_TRUE(d[Indexed("Check1", i)].visible) << i;
       EXPECT_EQ(d[Indexed("Check1", i)].caption, "I" + std::to_string(i));
@@ -117,7 +117,7 @@ TEST(PartnerLoad, InitialsFileLimits) {
 
 TEST(PartnerLoad, MissingPartnerConfigurationStopsTheLoad) {
   PartnerRun h;
-  h.cruise.Remove("c/vont/PARN.cfg");
+  h.root.Remove("c/vont/PARN.cfg");
   Form& p = h.Load();
   ASSERT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Unable to find C:\\VONT\\PARN.cfg"}));
   EXPECT_EQ(h.prompter.asked[0].buttons, Buttons::OK);
@@ -133,7 +133,7 @@ TEST(PartnerLoad, MissingPartnerConfigurationStopsTheLoad) {
 
 TEST(PartnerLoad, ShortPartnerConfiguration) {
   PartnerRun h;
-  h.cruise.Write("c/vont/PARN.cfg", {"PARN", "0799", "Other Ship"});
+  h.root.WriteLines("c/vont/PARN.cfg", {"PARN", "0799", "Other Ship"});
   Form& p = h.Load();
   // No line 10: the titles file cannot be found; no line 5 and no line 15.
   EXPECT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Can't find C:\\VONT\\, fix/find and rerun..."}));
@@ -141,13 +141,13 @@ TEST(PartnerLoad, ShortPartnerConfiguration) {
   EXPECT_EQ(p.grid()->Text(0, 0), "");
   EXPECT_EQ(p.grid()->Text(25, 1), "Init.");
   EXPECT_EQ(p["Combo1(4)"].items.size(), 3u);
-  Form& d = *h.program.forms().Get(kPartnerDrawersWindow);
+  Form& d = *h.program->forms().Get(kPartnerDrawersWindow);
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(d[Indexed("Check1", i)].visible) << i;
 }
 
 TEST(PartnerLoad, MissingTitlesFile) {
   PartnerRun h;
-  h.cruise.Remove("c/vont/PARNCols.txt");
+  h.root.Remove("c/vont/PARNCols.txt");
   Form& p = h.Load();
   EXPECT_EQ(h.prompter.Texts(),
             (std::vector<std::string>{"Can't find C:\\VONT\\PARNCols.txt, fix/find and rerun..."}));
@@ -159,7 +159,7 @@ TEST(PartnerLoad, TitlesBeyondTheThirteenthAreIgnored) {
   PartnerRun h;
   std::vector<std::string> titles;
   for (int i = 0; i < 15; ++i) titles.push_back("T" + std::to_string(i));
-  h.cruise.Write("c/vont/PARNCols.txt", titles);
+  h.root.WriteLines("c/vont/PARNCols.txt", titles);
   Form& p = h.Load();
   EXPECT_EQ(p.grid()->Text(0, 12), "T12");
   EXPECT_TRUE(h.prompter.asked.empty());
@@ -167,7 +167,7 @@ TEST(PartnerLoad, TitlesBeyondTheThirteenthAreIgnored) {
 
 TEST(PartnerLoad, MarksProdoBottles) {
   PartnerRun h;
-  h.program.Start();
+  h.program->Start();
   h.cx().grid().SetText(3, 11, "1ABC");
   h.cx().grid().SetText(7, 11, "XXX");
   LoadPartnerWindow(h.cx());
@@ -195,8 +195,8 @@ TEST(PartnerLoad, WindowLoadedOnTheWayGetsItsLoadKeepingWhatWasWritten) {
   // A cast layout writes into the partner window while it is unloaded; the load that follows
   // completes the window and keeps the bottle numbers written into it.
   PartnerRun h;
-  h.program.Start();
-  Form& early = h.program.forms().Ensure(kPartnerWindow);
+  h.program->Start();
+  Form& early = h.program->forms().Ensure(kPartnerWindow);
   early.grid()->SetText(1, 0, "01");
   LoadPartnerWindow(h.cx());
   Form& p = *h.partner();
@@ -219,7 +219,7 @@ class StationProtocol : public ::testing::TestWithParam<ProtocolCase> {};
 TEST_P(StationProtocol, SelectsOptions) {
   const ProtocolCase& c = GetParam();
   PartnerRun h;
-  h.cruise.Write("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,Cast,PRPOOS,Lugols,Num", "93.3, 26.7, " + c.line});
+  h.root.WriteLines("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,Cast,PRPOOS,Lugols,Num", "93.3, 26.7, " + c.line});
   Form& p = h.Load();
   std::vector<std::string> on;
   for (const Control& ctl : p.Controls())
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StationProtocolFile, OtherStationsAndTheTitleLineAreIgnored) {
   PartnerRun h;
-  h.cruise.Write("c/vont/PARNStaProtocol.txt", {"93.3,26.7,Normal,SCCOOS,Yes,No,9",
+  h.root.WriteLines("c/vont/PARNStaProtocol.txt", {"93.3,26.7,Normal,SCCOOS,Yes,No,9",
                                                 "93.30, 26.70 , Full, Cardinal, Cancelled-Time, No,",
                                                 "93.3, 28.0, Normal, SCCOOS, Yes, No, 2",
                                                 "   ", "x"});
@@ -272,7 +272,7 @@ TEST(StationProtocolFile, NoLineForTheStationKeepsTheDefaults) {
 
 TEST(StationProtocolFile, MissingFileKeepsTheDefaults) {
   PartnerRun h;
-  h.cruise.Remove("c/vont/PARNStaProtocol.txt");
+  h.root.Remove("c/vont/PARNStaProtocol.txt");
   Form& p = h.Load();
   EXPECT_TRUE(Selected(p, "Option1(0)"));
   EXPECT_TRUE(h.prompter.asked.empty());
@@ -280,7 +280,7 @@ TEST(StationProtocolFile, MissingFileKeepsTheDefaults) {
 
 TEST(StationProtocolFile, LineWithTooManyFieldsUsesTheFirstSevenAndSaysSo) {
   PartnerRun h;
-  h.cruise.Write("c/vont/PARNStaProtocol.txt",
+  h.root.WriteLines("c/vont/PARNStaProtocol.txt",
                  {"title", "93.3,26.7,Normal,SCCOOS,Yes,No,2,extra,more", "93.3,26.7,,,,,,x,y"});
   Form& p = h.Load();
   EXPECT_TRUE(Selected(p, "Option1(1)"));

@@ -37,7 +37,7 @@ std::string StationLine(int k) {
 
 class StationList : public ::testing::Test {
  protected:
-  void SetUp() override { h.state().Holdcfg[23] = " StationList113.csv"; }
+  void SetUp() override { h.st().Holdcfg[23] = " StationList113.csv"; }
   void WriteList(std::vector<std::string> lines) { h.Write("C:\\VONT\\StationList113.csv", lines); }
   std::vector<std::string> Stations(int n) {
     std::vector<std::string> lines = {"Line,Sta,Lat,Lon,Type,Depth"};
@@ -55,7 +55,7 @@ TEST_F(StationList, FillsTableAndGrid) {
   lines.push_back("90.0, 53.0 ,33.4,121.8, SHELF, 420");
   WriteList(lines);
   LoadStationListWindow(h.cx());
-  const StringTable& t = h.state().StationTable;
+  const StringTable& t = h.st().StationTable;
   EXPECT_EQ(t.Get(3, 1), "3.0");
   EXPECT_EQ(t.Get(66, 0), "90.0");
   EXPECT_EQ(t.Get(66, 4), "SHELF");
@@ -88,12 +88,12 @@ TEST_F(StationList, LimitsOfTheTable) {
   };
   for (Case c : {Case{115, 0, true, 115}, Case{116, 0, false, 115}, Case{10, 3, false, 2}}) {
     Harness local;
-    local.state().Holdcfg[23] = "StationList113.csv";
+    local.st().Holdcfg[23] = "StationList113.csv";
     std::vector<std::string> lines = Stations(c.stations);
     if (c.badLineAt) lines[std::size_t(c.badLineAt)] = "1,2,3,4,5,6,7,8";
     local.Write("C:\\VONT\\StationList113.csv", lines);
     LoadStationListWindow(local.cx());
-    const StringTable& t = local.state().StationTable;
+    const StringTable& t = local.st().StationTable;
     EXPECT_EQ(t.Get(c.lastEntry, 1), std::to_string(c.lastEntry) + ".0") << c.stations;
     EXPECT_EQ(t.Get(c.lastEntry + 1, 1), "") << c.stations;
     Grid& g = *local.cx().forms.Get(kStationListWindow)->grid();
@@ -113,32 +113,32 @@ TEST_F(StationList, MissingEmptyTitleOnlyAndOddFilesLeaveTheGridUnset) {
   EXPECT_EQ(ListGrid().Text(0, 0), "");
   for (std::vector<std::string> lines : {std::vector<std::string>{}, std::vector<std::string>{"title only"}}) {
     Harness local;
-    local.state().Holdcfg[23] = "StationList113.csv";
+    local.st().Holdcfg[23] = "StationList113.csv";
     local.Write("C:\\VONT\\StationList113.csv", lines);
     LoadStationListWindow(local.cx());
     EXPECT_EQ(local.cx().forms.Get(kStationListWindow)->grid()->Text(0, 0), "");
-    EXPECT_EQ(local.state().StationTable.Get(1, 0), "");
+    EXPECT_EQ(local.st().StationTable.Get(1, 0), "");
     EXPECT_TRUE(local.prompter.asked.empty());
   }
   // a title and only short lines: no entry, but the list is laid out with its order numbers
   {
     Harness local;
-    local.state().Holdcfg[23] = "StationList113.csv";
+    local.st().Holdcfg[23] = "StationList113.csv";
     local.Write("C:\\VONT\\StationList113.csv", {"title", "", "a,b", "    ,"});
     LoadStationListWindow(local.cx());
     Grid& g = *local.cx().forms.Get(kStationListWindow)->grid();
     EXPECT_EQ(g.Text(0, 0), "Order");
     EXPECT_EQ(g.Text(113, 0), "113");
     EXPECT_EQ(g.Text(1, 1), "");
-    EXPECT_EQ(local.state().StationTable.Get(1, 0), "");
+    EXPECT_EQ(local.st().StationTable.Get(1, 0), "");
   }
   // a line of 100 000 characters and binary bytes are stations like any other
   Harness local;
-  local.state().Holdcfg[23] = "StationList113.csv";
+  local.st().Holdcfg[23] = "StationList113.csv";
   local.Write("C:\\VONT\\StationList113.csv", {"t", std::string(100000, 'x'), std::string("\x01\xff\x00z,9", 6)});
   LoadStationListWindow(local.cx());
-  EXPECT_EQ(local.state().StationTable.Get(1, 0).size(), 100000u);
-  EXPECT_EQ(local.state().StationTable.Get(2, 1), "9");
+  EXPECT_EQ(local.st().StationTable.Get(1, 0).size(), 100000u);
+  EXPECT_EQ(local.st().StationTable.Get(2, 1), "9");
   EXPECT_EQ(local.cx().forms.Get(kStationListWindow)->grid()->Text(2, 2), "9");
 }
 
@@ -146,7 +146,7 @@ TEST_F(StationList, DisplayShowsTheListReadAtStartAndExitHidesIt) {
   WriteList(Stations(3));
   LoadStationListWindow(h.cx());
   WriteList(Stations(5));
-  h.state().Holdcfg[23] = "Other.csv";
+  h.st().Holdcfg[23] = "Other.csv";
   h.Click("frmSampForm", "mnuDisplay");
   Form& w = *h.cx().forms.Get(kStationListWindow);
   EXPECT_TRUE(w.visible());
@@ -165,11 +165,11 @@ TEST_F(StationList, PositionLookUp) {
   WriteList({"title", "93.3, 30.0, 32.9, 117.3, SHELF, 100", "93.3, 40.0, 32.8, 117.5, SLOPE, 900"});
   LoadStationListWindow(h.cx());
   std::string lat = "x", lon = "y";
-  EXPECT_TRUE(FindStationPosition(h.state(), " 93.3", "40.0 ", lat, lon));
+  EXPECT_TRUE(FindStationPosition(h.st(), " 93.3", "40.0 ", lat, lon));
   EXPECT_EQ(lat, "32.8");
   EXPECT_EQ(lon, "-117.5");
-  EXPECT_FALSE(FindStationPosition(h.state(), "93.3", "40", lat, lon));  // texts, not numbers
-  EXPECT_FALSE(FindStationPosition(h.state(), "", "", lat, lon));       // unused entries match nothing
+  EXPECT_FALSE(FindStationPosition(h.st(), "93.3", "40", lat, lon));  // texts, not numbers
+  EXPECT_FALSE(FindStationPosition(h.st(), "", "", lat, lon));       // unused entries match nothing
   EXPECT_EQ(lat, "32.8");
 }
 

@@ -39,7 +39,7 @@ TEST(LoadFlasks, FillsRowsWithSamplesAndSkipsTheOthers) {
   EXPECT_EQ(h.grid().Text(5, kFlask), "105");
   EXPECT_EQ(h.grid().Text(12, kFlask), "112");
   EXPECT_EQ(h.grid().Text(13, kFlask), "");  // no sample, no flask
-  EXPECT_EQ(h.state().FlaskList[24], "124");
+  EXPECT_EQ(h.st().FlaskList[24], "124");
   EXPECT_TRUE(h.prompter.asked.empty());
 }
 
@@ -66,9 +66,9 @@ TEST(ReadFlaskFile, TakesNonEmptyLinesAsTheyStandUpTo24) {
   h.FillSamples(24);
   h.main()["Combo1(4)"].text = "04";
   LoadFlasks(h.cx(), 4);
-  EXPECT_EQ(h.state().FlaskList[1], " 501 ");
-  EXPECT_EQ(h.state().FlaskList[2], "502");
-  EXPECT_EQ(h.state().FlaskList[24], "534");
+  EXPECT_EQ(h.st().FlaskList[1], " 501 ");
+  EXPECT_EQ(h.st().FlaskList[2], "502");
+  EXPECT_EQ(h.st().FlaskList[24], "534");
   EXPECT_EQ(h.grid().Text(24, kFlask), "534");
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_NE(h.prompter.asked[0].text.find("C:\\VONT\\O2Case04.txt"), std::string::npos);
@@ -77,19 +77,19 @@ TEST(ReadFlaskFile, TakesNonEmptyLinesAsTheyStandUpTo24) {
 TEST(ReadFlaskList, ReadsTheBoxCaseWithoutTouchingTheGrid) {
   Harness h;
   h.Write("C:\\VONT\\O2Case05.txt", {"1", "2", "3"});
-  h.state().FlaskList[4] = "old";
+  h.st().FlaskList[4] = "old";
   h.FillSamples(3);
   h.main()["Combo1(4)"].text = "05 cont'd";
   ReadFlaskList(h.cx());
-  EXPECT_EQ(h.state().FlaskList[1], "1");
-  EXPECT_EQ(h.state().FlaskList[3], "3");
-  EXPECT_EQ(h.state().FlaskList[4], "old");  // a shorter file leaves the rest
+  EXPECT_EQ(h.st().FlaskList[1], "1");
+  EXPECT_EQ(h.st().FlaskList[3], "3");
+  EXPECT_EQ(h.st().FlaskList[4], "old");  // a shorter file leaves the rest
   EXPECT_EQ(h.grid().Text(1, kFlask), "");
   EXPECT_FALSE(h.cx().forms.IsLoaded(kFlaskChooserWindow));
 
   h.main()["Combo1(4)"].text = "03";  // no file: nothing, no message
   ReadFlaskList(h.cx());
-  EXPECT_EQ(h.state().FlaskList[1], "1");
+  EXPECT_EQ(h.st().FlaskList[1], "1");
   EXPECT_TRUE(h.prompter.asked.empty());
 }
 
@@ -106,7 +106,7 @@ TEST(FlaskChooser, ContinuedCaseStartsWhereTheUserPicks) {
     Harness h;
     h.Write("C:\\VONT\\O2Case05.txt", Flasks(201, 24));
     h.FillSamples(c.lastBottle);
-    h.state().LastBottle = c.lastBottle;
+    h.st().LastBottle = c.lastBottle;
     h.grid().SetText(1, kFlask, "x");
     h.main()["Combo1(4)"].text = "05 cont'd";
     LoadFlasks(h.cx(), 5);

@@ -1,108 +1,33 @@
 #pragma once
 // A whole program on a copy of a small cruise, with a prompter that answers from a queue.
-#include <gtest/gtest.h>
-
-#include <deque>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "partner/partner_window.h"
-#include "platform/desktop_services.h"
-#include "platform/prompter.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/date_time.h"
+#include "support/test_support.h"
 
 namespace vont::test {
 
-struct Asked {
-  std::string text, title;
-  Buttons buttons;
-  Icon icon;
-  Answer answer;
-};
-
-class QueuePrompter : public Prompter {
- public:
-  std::deque<Answer> answers;
-  std::deque<std::string> files;
-  std::vector<Asked> asked;
-  std::vector<std::string> dialogs;  // folder + "|" + pattern
-
-  Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override {
-    Answer a = Answer::OK;
-    if (buttons != Buttons::OK) {
-      if (answers.empty()) {
-        ADD_FAILURE() << "unexpected question: " << text;
-        a = buttons == Buttons::RetryCancel ? Answer::Cancel : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-      } else {
-        a = answers.front();
-        answers.pop_front();
-      }
-    }
-    asked.push_back({text, title, buttons, icon, a});
-    return a;
-  }
-  std::string OpenFile(const std::string&, const std::string& folder, const std::string& pattern) override {
-    dialogs.push_back(folder + "|" + pattern);
-    if (files.empty()) {
-      ADD_FAILURE() << "unexpected file dialog";
-      return {};
-    }
-    std::string f = files.front();
-    files.pop_front();
-    return f;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> t;
-    for (const auto& a : asked) t.push_back(a.text);
-    return t;
-  }
-};
-
-class NoDesktop : public DesktopServices {
- public:
-  bool PrintWindow(const std::string&, Orientation) override { return true; }
-  bool OpenHelpPage(const std::string&) override { return true; }
-  bool StartSystemInfo() override { return true; }
-};
-
-class CruiseTest : public ::testing::Test {
+class CruiseTest : public ::testing::Test, protected testing::CruiseProgram {
  protected:
   void SetUp() override {
-    namespace fs = std::filesystem;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    m_root = fs::temp_directory_path() / ("vont_slog_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(m_root);
-    fs::copy(fs::path(VONT_FIXTURES) / "slog_cruise", m_root, fs::copy_options::recursive);
-    m_clock.Fix(DateTime::FromCivil(2025, 12, 23, 14, 32, 5).seconds);
-    m_program = std::make_unique<Program>(FileSystem(DriveMap::WithRoot(m_root.string())), prompter, m_desktop,
-                                          m_clock);
-    m_program->Start();
+    prompter.strictFiles = true;
+    root.CopyFixture("slog_cruise");
+    clock.Fix(DateTime::FromCivil(2025, 12, 23, 14, 32, 5).seconds);
+    Make();
+    program->Start();
     ASSERT_TRUE(prompter.asked.empty()) << prompter.asked[0].text;
     cx().forms.Ensure(kPartnerWindow);
   }
-  void TearDown() override { if (!getenv("KEEP")) std::filesystem::remove_all(m_root); }
 
-  Context& cx() { return m_program->cx(); }
-  bool Ended() const { return m_program->Ended(); }
-  ProgramState& st() { return m_program->state(); }
-  FileSystem& files() { return m_program->files(); }
-  Form& main() { return cx().main(); }
-  Grid& grid() { return cx().grid(); }
+  bool Ended() const { return program->Ended(); }
   Form& partner() { return cx().forms.Ensure(kPartnerWindow); }
   Grid& pgrid() { return *partner().grid(); }
-  void Click(const std::string& control) { m_program->Dispatch(Event{EventKind::Click, "frmSampForm", control}); }
-  void Key(const std::string& name) { m_program->PressKey(name); }
-  void SetClock(int hour, int minute) { m_clock.Fix(DateTime::FromCivil(2025, 12, 23, hour, minute, 0).seconds); }
+  void Click(const std::string& control) { program->Dispatch(Event{EventKind::Click, "frmSampForm", control}); }
+  void Key(const std::string& name) { program->PressKey(name); }
+  void SetClock(int hour, int minute) { clock.Fix(DateTime::FromCivil(2025, 12, 23, hour, minute, 0).seconds); }
 
   std::string Read(const std::string& path) {
     auto b = files().ReadBytes(path);
@@ -170,13 +95,6 @@ class CruiseTest : public ::testing::Test {
   const std::string kLog = "Q:\\CODES\\0701\\LOGS\\0701005SLog.csv";
   const std::string kBtl = "Q:\\CODES\\0701\\CSV\\0701BTL.csv";
   const std::string kSampId = "Q:\\CODES\\0701\\CSV\\0701SampID.csv";
-  QueuePrompter prompter;
-
- private:
-  std::filesystem::path m_root;
-  NoDesktop m_desktop;
-  Clock m_clock;
-  std::unique_ptr<Program> m_program;
 };
 
 inline std::vector<std::string> Split(const std::string& line) {

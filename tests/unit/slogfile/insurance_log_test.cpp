@@ -112,7 +112,8 @@ TEST_F(InsuranceLog, LoadLocalInsuranceLogPlacesTheCopyByBottle) {
   prompter.files.push_back(kCopy);
   Click("mnuLoadILog");
   ASSERT_EQ(prompter.dialogs.size(), 1u);
-  EXPECT_EQ(prompter.dialogs[0], "Q:\\CODES\\0701\\|*I.csv");
+  EXPECT_EQ(prompter.fileDialogs[0].folder, "Q:\\CODES\\0701\\");
+  EXPECT_EQ(prompter.fileDialogs[0].pattern, "*I.csv");
   EXPECT_EQ(st().LoadMode, "ILOG");
   EXPECT_EQ(st().SlogFile, kCopy);
   EXPECT_EQ(grid().Text(1, kO2T), "10.1");

@@ -383,7 +383,7 @@ TEST_F(SampleLogFile, PathologicalFilesInEveryLoadMode) {
       LoadSampleLog(cx(), kPath);
       EXPECT_EQ(grid().Rows(), 26);
       EXPECT_EQ(pgrid().Cols(), 13);
-      for (const Asked& a : prompter.asked)
+      for (const testing::Question& a : prompter.asked)
         EXPECT_TRUE(a.text == "Cant find " + kPath || a.text == "Cannot have commas in the initials box")
             << mode << ": " << a.text;
     }

@@ -343,7 +343,8 @@ TEST_F(SaveDriver, FileMenuLoadEntries) {
   EXPECT_EQ(st().LoadMode, "");
   prompter.files = {kLog};
   Click("mnuload");
-  EXPECT_EQ(prompter.dialogs.back(), "Q:\\CODES\\0701\\|*.log");
+  EXPECT_EQ(prompter.fileDialogs.back().folder, "Q:\\CODES\\0701\\");
+  EXPECT_EQ(prompter.fileDialogs.back().pattern, "*.log");
   EXPECT_EQ(st().LoadMode, "SLOG");
   EXPECT_EQ(st().SlogFile, kLog);
   EXPECT_EQ(grid().Text(1, kO2T), "11.5");
@@ -355,7 +356,8 @@ TEST_F(SaveDriver, FileMenuLoadEntries) {
 
   prompter.files = {""};
   Click("mnuLoadBackup");
-  EXPECT_EQ(prompter.dialogs.back(), "Q:\\CODES\\0701\\LOGS\\|*.log");
+  EXPECT_EQ(prompter.fileDialogs.back().folder, "Q:\\CODES\\0701\\LOGS\\");
+  EXPECT_EQ(prompter.fileDialogs.back().pattern, "*.log");
   EXPECT_EQ(st().LoadMode, "SLOG") << "no name chosen: nothing happens";
 
   st().EventFields[1] = "0701NH";

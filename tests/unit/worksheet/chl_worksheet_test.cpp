@@ -1,7 +1,6 @@
 // The chl worksheet: its cells and vial numbers, the background queue, what the user is told
 // when a step fails, and the real fill through LibreOffice Calc read back from the stored file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,7 +14,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/program.h"
 #include "app/spreadsheet_setup.h"
 #include "outputs/chl_worksheet.h"
 #include "outputs/station_writers.h"
@@ -23,52 +21,12 @@
 #include "state/date_time.h"
 #include "state/number.h"
 #include "state/text.h"
+#include "support/test_support.h"
 
 namespace vont::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Prompts : public Prompter {
- public:
-  struct Box {
-    std::string text, title;
-    Buttons buttons;
-    Icon icon;
-  };
-  Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override {
-    boxes.push_back({text, title, buttons, icon});
-    if (buttons == Buttons::OK) return Answer::OK;
-    if (answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text;
-      return Answer::Cancel;
-    }
-    Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::string OpenFile(const std::string&, const std::string&, const std::string&) override { return {}; }
-  std::vector<Box> Titled(const std::string& title) const {
-    std::vector<Box> out;
-    for (const Box& b : boxes)
-      if (b.title == title) out.push_back(b);
-    return out;
-  }
-  std::vector<Box> boxes;
-  std::deque<Answer> answers;
-};
-
-class Desk : public DesktopServices {
- public:
-  bool PrintWindow(const std::string&, Orientation o) override {
-    prints.push_back(o);
-    return printerWorks;
-  }
-  bool OpenHelpPage(const std::string&) override { return true; }
-  bool StartSystemInfo() override { return true; }
-  std::vector<Orientation> prints;
-  bool printerWorks = true;
-};
 
 // A spreadsheet application that does every step at once and remembers the fills.
 class Recorder : public SpreadsheetApp {
@@ -91,15 +49,12 @@ std::map<std::string, std::string> Cells(const WorksheetJob& job) {
 }
 
 // A station of cruise 0701 on a copy of the chl fixture cruise.
-class ChlWorksheetTest : public ::testing::Test {
+class ChlWorksheetTest : public ::testing::Test, protected CruiseProgram {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("vont-worksheet-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::copy(std::string(VONT_FIXTURES) + "/chl_cruise", root, fs::copy_options::recursive);
+    root.CopyFixture("chl_cruise");
     clock.Fix(DateTime::FromCivil(2015, 7, 16, 14, 32, 5).seconds);
-    program = std::make_unique<Program>(FileSystem(DriveMap::WithRoot(root.string())), prompts, desk, clock);
+    Make();
     program->UseSpreadsheet(recorder);
     ProgramState& st = program->state();
     auto cfg = program->files().ReadLines("C:\\VONT\\VONT.cfg");
@@ -110,10 +65,7 @@ class ChlWorksheetTest : public ::testing::Test {
     st.ProgPath = "C:\\VONT\\";
     Station("005");
   }
-  void TearDown() override {
-    program.reset();
-    fs::remove_all(root);
-  }
+  void TearDown() override { program.reset(); }
   void Station(const std::string& proc) {
     Form& main = program->cx().main();
     main["Text1(0)"].text = proc;
@@ -130,8 +82,6 @@ class ChlWorksheetTest : public ::testing::Test {
   void ChlRows(std::initializer_list<int> rows) {
     for (int r : rows) grid().SetText(r, 9, std::to_string(100 + r));
   }
-  Grid& grid() { return program->cx().grid(); }
-  ProgramState& st() { return program->state(); }
   // Writes the chl file (and so the worksheet) and waits for the fill.
   WorksheetJob Save() {
     std::size_t before = recorder->jobs.size();
@@ -152,12 +102,7 @@ class ChlWorksheetTest : public ::testing::Test {
     return v;
   }
 
-  fs::path root;
-  Prompts prompts;
-  Desk desk;
-  Clock clock;
   std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
-  std::unique_ptr<Program> program;
 };
 
 std::vector<std::string> Numbered(int from, int to) {
@@ -177,16 +122,16 @@ TEST_F(ChlWorksheetTest, VialsFollowTheLastOneAndARewrittenStationTakesItsOwnBac
   EXPECT_EQ(Trim(SavedLastVial()), "12");
   EXPECT_EQ(st().ChlCount, 12);
 
-  prompts.answers = {Answer::Yes};  // the chl file exists: replace it
+  prompter.answers = {Answer::Yes};  // the chl file exists: replace it
   EXPECT_EQ(Vials(Save()), Numbered(1, 12));
   EXPECT_EQ(st().Holdcfg[21], " 12");
 
-  prompts.answers = {Answer::No};  // append: the station gets new vials
+  prompter.answers = {Answer::No};  // append: the station gets new vials
   EXPECT_EQ(Vials(Save()), Numbered(13, 24));
   EXPECT_EQ(st().Holdcfg[21], " 24");
   EXPECT_EQ(Trim(SavedLastVial()), "24");
 
-  prompts.answers = {Answer::Cancel};  // nothing written, no worksheet, no vials
+  prompter.answers = {Answer::Cancel};  // nothing written, no worksheet, no vials
   WriteChlFile(program->cx());
   program->worksheets().Drain();
   EXPECT_EQ(recorder->jobs.size(), 3u);
@@ -211,13 +156,13 @@ TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
   EXPECT_EQ(job.footer, "VONTv1110.exe");
   EXPECT_TRUE(job.print);
   EXPECT_EQ(job.programPath, "Q:\\CODES\\0701\\Chl\\0701ChlForm005.xls");
-  EXPECT_EQ(job.masterHostPath, (root / "c" / "vont" / "ChlFormMaster.xls").string());
+  EXPECT_EQ(job.masterHostPath, (root.path() / "c" / "vont" / "ChlFormMaster.xls").string());
   EXPECT_EQ(st().ChlVolumes[3], "138");
   EXPECT_EQ(st().ChlVolumes[1], "250");
   EXPECT_EQ(Right(grid().Text(25, 17), 14), "+Chl File+Form") << grid().Text(25, 17);
   EXPECT_EQ(Trim(SavedLastVial()), "43");
   // A fill that went well is silent: no message, and the status bar keeps what the save showed.
-  EXPECT_TRUE(prompts.Titled("Chl Worksheet").empty());
+  EXPECT_TRUE(prompter.Titled("Chl Worksheet").empty());
   EXPECT_EQ(program->cx().main().statusPanels[0], "All files saved/printed...");
 }
 
@@ -237,7 +182,7 @@ TEST_F(ChlWorksheetTest, WithoutTheApplicationTheVialsAreStillHandedOutAndTheVal
   program->worksheets().Drain();
   EXPECT_EQ(program->CollectWorksheets().size(), 1u);
   EXPECT_EQ(Trim(SavedLastVial()), "9");  // vials 8 and 9 are taken
-  auto boxes = prompts.Titled("Chl Worksheet");
+  auto boxes = prompter.Titled("Chl Worksheet");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, Icon::Warning);
   EXPECT_EQ(boxes[0].text,
@@ -261,7 +206,7 @@ TEST_F(ChlWorksheetTest, TheValuesGoToTheProgramFolderWhenTheChlFolderCannotBeWr
   program->worksheets().Drain();
   program->CollectWorksheets();
   EXPECT_TRUE(program->files().FileExists("C:\\VONT\\0701ChlForm005.csv"));
-  auto boxes = prompts.Titled("Chl Worksheet");
+  auto boxes = prompter.Titled("Chl Worksheet");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("The worksheet values are in C:\\VONT\\0701ChlForm005.csv."), std::string::npos);
 }
@@ -271,7 +216,7 @@ TEST_F(ChlWorksheetTest, AMissingMasterIsReportedWithoutStartingTheOffice) {
   if (bridge.empty() || FindProgram({"soffice", "libreoffice"}).empty())
     GTEST_SKIP() << "LibreOffice Calc or its bridge tools/chl_worksheet.py is not installed";
   program->UseSpreadsheet(InstalledSpreadsheet());
-  fs::remove(root / "c" / "vont" / "ChlFormMaster.xls");
+  fs::remove(root.path() / "c" / "vont" / "ChlFormMaster.xls");
   ChlRows({5});
   auto start = std::chrono::steady_clock::now();
   WriteChlFile(program->cx());
@@ -281,7 +226,7 @@ TEST_F(ChlWorksheetTest, AMissingMasterIsReportedWithoutStartingTheOffice) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_TRUE(done[0].result.appPresent);
   EXPECT_FALSE(done[0].result.opened);
-  auto boxes = prompts.Titled("Chl Worksheet");
+  auto boxes = prompter.Titled("Chl Worksheet");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text.rfind("The master workbook C:\\VONT\\ChlFormMaster.xls could not be opened", 0), 0u)
       << boxes[0].text;
@@ -358,7 +303,7 @@ TEST_F(ChlWorksheetTest, LibreOfficeFillsPrintsAndStoresTheWorksheet) {
       std::string info = RunProcess({"pdfinfo", pdf.string()}, "").output;
       EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
       // The printed page is not blank.
-      fs::path png = root / "print";
+      fs::path png = root.path() / "print";
       RunProcess({"pdftoppm", "-r", "30", "-gray", "-singlefile", "-f", "1", "-l", "1", pdf.string(), png.string()}, "");
       std::ifstream in(png.string() + ".pgm", std::ios::binary);
       std::string magic;
@@ -372,9 +317,9 @@ TEST_F(ChlWorksheetTest, LibreOfficeFillsPrintsAndStoresTheWorksheet) {
       fs::remove(pdf);
     }
   }
-  fs::path xls = root / "q" / "codes" / "0701" / "Chl" / "0701ChlForm005.xls";
+  fs::path xls = root.path() / "q" / "codes" / "0701" / "Chl" / "0701ChlForm005.xls";
   ASSERT_TRUE(fs::exists(xls));
-  auto rows = ReadBack(xls, root);
+  auto rows = ReadBack(xls, root.path());
   auto at = [&rows](const std::string& cell) -> std::string {
     std::size_t col = std::size_t(cell[0] - 'A');
     std::size_t row = std::size_t(Val(cell.substr(1))) - 1;
@@ -429,30 +374,30 @@ TEST(WorksheetQueue, FillsRunOneAfterTheOtherInTheirOrderAndSubmittingDoesNotWai
 }
 
 TEST_F(ChlWorksheetTest, TheSaveDriversPrintIgnoresAPrinterFailureTheMenusReportIt) {
-  desk.printerWorks = false;
+  desktop.printerWorks = false;
   PrintSampleLog(program->cx());
-  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_TRUE(prompter.asked.empty());
   struct Case {
     const char* menu;
     Orientation orientation;
   } cases[] = {{"mnuPrint", Orientation::Portrait}, {"mnuLandscape", Orientation::Landscape}};
   for (const Case& c : cases) {
-    prompts.boxes.clear();
+    prompter.asked.clear();
     program->Dispatch(Event{EventKind::Click, "frmSampForm", c.menu});
-    EXPECT_EQ(desk.prints.back(), c.orientation);
-    ASSERT_EQ(prompts.boxes.size(), 1u) << c.menu;
-    EXPECT_EQ(prompts.boxes[0].text, "A printer problem exists");
-    EXPECT_EQ(prompts.boxes[0].title, "Print Error");
-    EXPECT_EQ(prompts.boxes[0].icon, Icon::Warning);
-    EXPECT_EQ(prompts.boxes[0].buttons, Buttons::OK);
+    EXPECT_EQ(desktop.prints.back(), c.orientation);
+    ASSERT_EQ(prompter.asked.size(), 1u) << c.menu;
+    EXPECT_EQ(prompter.asked[0].text, "A printer problem exists");
+    EXPECT_EQ(prompter.asked[0].title, "Print Error");
+    EXPECT_EQ(prompter.asked[0].icon, Icon::Warning);
+    EXPECT_EQ(prompter.asked[0].buttons, Buttons::OK);
   }
-  EXPECT_EQ(desk.prints.front(), Orientation::Portrait);
-  desk.printerWorks = true;
-  prompts.boxes.clear();
+  EXPECT_EQ(desktop.prints.front(), Orientation::Portrait);
+  desktop.printerWorks = true;
+  prompter.asked.clear();
   program->Dispatch(Event{EventKind::Click, "frmSampForm", "mnuLandscape"});
   PrintSampleLog(program->cx());  // a full save after a landscape print prints in portrait
-  EXPECT_EQ(desk.prints.back(), Orientation::Portrait);
-  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(desktop.prints.back(), Orientation::Portrait);
+  EXPECT_TRUE(prompter.asked.empty());
 }
 
 }  // namespace
