@@ -293,7 +293,7 @@ TEST_F(ChlWorksheetTest, LibreOfficeFillsPrintsAndStoresTheWorksheet) {
     if (RunProcess({"lpstat", "-v"}, "").output.find("cups-pdf") != std::string::npos &&
         !FindProgram({"pdfinfo"}).empty() && !FindProgram({"pdftoppm"}).empty()) {
       fs::path pdf;
-      for (int i = 0; i < 200 && pdf.empty(); ++i) {
+      for (int i = 0; i < 900 && pdf.empty(); ++i) {
         for (const fs::path& p : listPdfs())
           if (!before.count(p) && p.filename().string().find("Chl_worksheet") != std::string::npos) pdf = p;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
