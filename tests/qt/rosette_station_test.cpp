@@ -301,7 +301,8 @@ TEST_F(RosetteStationTest, AWholeStationByMouseAndKeyboardMatchesTheHeadlessRun)
   if (HasFailure()) return;
   Shot(QStringLiteral("03_bottle_options"));
   QWidget* salt = opt->control("Option1(4)");
-  QTest::mouseClick(salt, Qt::LeftButton, {}, QPoint(20, salt->height() / 2));  // on its caption
+  // Right of its caption, still inside the option's place on the window.
+  QTest::mouseClick(salt, Qt::LeftButton, {}, QPoint(salt->width() - 4, salt->height() / 2));
   ref.act.SelectOption("frmBottleOpt", "Option1(4)");
   Both("scheme chosen");
   if (HasFailure()) return;
@@ -322,7 +323,7 @@ TEST_F(RosetteStationTest, AWholeStationByMouseAndKeyboardMatchesTheHeadlessRun)
   for (const char* box : {"Check1(0)", "Check1(2)"}) {
     auto* k = qobject_cast<QCheckBox*>(ini->control(box));
     ASSERT_NE(k, nullptr);
-    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(k->width() - 4, k->height() / 2));
     ref.act.SetCheck("frmInitials", box, true);
   }
   Both("initials ticked");
@@ -370,6 +371,7 @@ TEST_F(RosetteStationTest, AWholeStationByMouseAndKeyboardMatchesTheHeadlessRun)
   if (HasFailure()) return;
   Shot(QStringLiteral("07_next"));
   EXPECT_EQ(boxes.fileDialogs, 1);
+  EXPECT_EQ(QApplication::focusWidget(), grid()) << "a click on a button leaves the keyboard at the grid";
   if (main()->control("Command1(0)")->isEnabled()) {
     boxes.answers = {QMessageBox::No};
     ref.prompter.answers = {Answer::No};
@@ -377,6 +379,7 @@ TEST_F(RosetteStationTest, AWholeStationByMouseAndKeyboardMatchesTheHeadlessRun)
     ref.act.Push("frmSampForm", "Command1(0)");
     Both("back");
     if (HasFailure()) return;
+    EXPECT_EQ(QApplication::focusWidget(), grid());
   }
 
   // A station by its Proc#.
