@@ -60,6 +60,24 @@ class BoxWatcher final : public QObject {
   bool m_enterIsKey;
 };
 
+// Options and check boxes take a click anywhere in their place on the window, not only on
+// the mark and the caption: their places are laid out wider than their captions.
+class WholeAreaRadio final : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class WholeAreaCheck final : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 void SetIfChanged(QWidget* w, const Control& c) {
   if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
   if (w->isHidden() == c.visible) w->setVisible(c.visible);
@@ -167,7 +185,7 @@ QWidget* CreateControlWidget(const Control& c, const std::string& form, UiHost& 
       break;
     }
     case ControlKind::OptionButton: {
-      auto* r = new QRadioButton(parent);
+      auto* r = new WholeAreaRadio(parent);
       r->setAutoExclusive(false);  // the model decides which option of a group is on
       QObject::connect(r, &QRadioButton::clicked, r, [&host, form, name] {
         host.Act([form, name](UserActions& a) { a.SelectOption(form, name); });
@@ -176,7 +194,7 @@ QWidget* CreateControlWidget(const Control& c, const std::string& form, UiHost& 
       break;
     }
     case ControlKind::CheckBox: {
-      auto* k = new QCheckBox(parent);
+      auto* k = new WholeAreaCheck(parent);
       QObject::connect(k, &QCheckBox::clicked, k, [&host, form, name](bool on) {
         host.Act([form, name, on](UserActions& a) { a.SetCheck(form, name, on); });
       });

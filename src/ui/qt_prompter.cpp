@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <iostream>
 
@@ -59,6 +60,16 @@ QString QtFileFilter(const std::string& pattern) {
   return filters.join(QStringLiteral(";;"));
 }
 
+// Once a box or dialog is gone, the window it sat over is active again and the keyboard is
+// where it was, whatever the window system does with the activation.
+static void RestoreKeyboard(QWidget* owner, QWidget* keyboard) {
+  if (owner && owner->isVisible()) {
+    owner->raise();
+    owner->activateWindow();
+  }
+  if (keyboard && keyboard->isVisible() && keyboard->isEnabled()) keyboard->setFocus(Qt::OtherFocusReason);
+}
+
 Answer UnattendedAnswer(Buttons buttons) {
   switch (buttons) {
     case Buttons::OK: return Answer::OK;
@@ -76,9 +87,14 @@ Answer QtPrompter::Ask(const std::string& text, const std::string& title, Button
               << Cp1252ToUtf8(text) << "\" -> " << ToString(a) << '\n';
     return a;
   }
-  QMessageBox box(IconOf(icon), ToQt(title), ToQt(text), ButtonsOf(buttons), QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  int r = box.exec();
+  QPointer<QWidget> owner = QApplication::activeWindow(), keyboard = QApplication::focusWidget();
+  int r = 0;
+  {
+    QMessageBox box(IconOf(icon), ToQt(title), ToQt(text), ButtonsOf(buttons), owner);
+    box.setTextFormat(Qt::PlainText);
+    r = box.exec();
+  }
+  RestoreKeyboard(owner, keyboard);
   switch (r) {
     case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Yes: return Answer::Yes;
@@ -103,7 +119,9 @@ std::string QtPrompter::OpenFile(const std::string& title, const std::string& fo
   }
   QString start;
   if (!folder.empty()) start = QString::fromStdString(m_files ? m_files->Resolve(folder) : Cp1252ToUtf8(folder));
-  QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(title), start, QtFileFilter(pattern));
+  QPointer<QWidget> owner = QApplication::activeWindow(), keyboard = QApplication::focusWidget();
+  QString chosen = QFileDialog::getOpenFileName(owner, ToQt(title), start, QtFileFilter(pattern));
+  RestoreKeyboard(owner, keyboard);
   if (chosen.isEmpty()) return {};
   // A host-absolute path: the file layer uses it as it is.
   return Utf8ToCp1252(chosen.toStdString());

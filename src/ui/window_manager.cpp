@@ -137,7 +137,15 @@ void WindowManager::Visibility(const Form& form, bool visible) {
   }
   FormWindow* w = window(name);
   if (!visible) {
-    if (w) w->hide();
+    if (!w) return;
+    const bool wasActive = w->isActiveWindow();
+    w->hide();
+    // The keyboard goes back to the main window (to the control that had it there) rather
+    // than to whatever the window system picks, or nowhere.
+    if (wasActive && m_main && m_main->isVisible()) {
+      m_main->raise();
+      m_main->activateWindow();
+    }
     return;
   }
   if (!w) {
