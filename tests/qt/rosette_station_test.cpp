@@ -23,6 +23,7 @@
 #include "app/dump.h"
 #include "qt_test_support.h"
 #include "state/date_time.h"
+#include "ui/qt_prompter.h"
 #include "ui/qt_text.h"
 
 namespace vont::test {
@@ -82,14 +83,15 @@ class BoxClicker {
 };
 
 struct Desk {
-  Desk() : program(FileSystem(DriveMap::WithRoot(cruise.path())), prompter, desktop, clock), windows((App(), program)) {
+  Desk() : program(FileSystem(DriveMap::WithRoot(cruise.str())), prompter, desktop, clock), windows((App(), program)) {
+    cruise.CopyFixture("../../demo");
     prompter.UseFiles(program.files());
     clock.Fix(kNow);
     windows.SetOnEnded([this] { ended = true; });
   }
-  FixtureCopy cruise{"../../demo"};
+  testing::TempDir cruise;
   QtPrompter prompter;
-  NullDesktop desktop;
+  testing::RecordingDesktop desktop;
   EventLoopClock clock{1};
   Program program;
   WindowManager windows;
@@ -97,12 +99,14 @@ struct Desk {
 };
 
 struct Reference {
-  Reference() : program(FileSystem(DriveMap::WithRoot(cruise.path())), prompter, desktop, clock), act(program) {
+  Reference() : program(FileSystem(DriveMap::WithRoot(cruise.str())), prompter, desktop, clock), act(program) {
+    cruise.CopyFixture("../../demo");
+    prompter.strict = false;  // what the desktop asks is compared with what this one was asked
     clock.Fix(kNow);
   }
-  FixtureCopy cruise{"../../demo"};
-  RecordingPrompter prompter;
-  NullDesktop desktop;
+  testing::TempDir cruise;
+  testing::RecordingPrompter prompter;
+  testing::RecordingDesktop desktop;
   Clock clock;
   Program program;
   UserActions act;
