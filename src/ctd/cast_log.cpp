@@ -208,12 +208,17 @@ void LoadBackupCastLog(Context& cx, const std::string& path) {
   auto lines = cx.files.FileExists(path) ? cx.files.ReadLines(path) : std::nullopt;
   if (!lines) return;
   std::string first = lines->empty() ? std::string() : (*lines)[0];
+  // The splitters add a line's first field to what its cell holds: the event record and each
+  // row the file fills start empty, or the station shown before would be glued to them
+  // (cruise 0701 read as 07010701, bottle 12 as 1212). Rows the file does not reach stay.
+  for (std::size_t i = 1; i < st.EventFields.size(); ++i) st.EventFields[i].clear();
   SplitEventLine(cx, first);
   StringTable& table = st.CtdLogTable;
   int row = 0;
   for (std::size_t i = 1; i < lines->size() && row < table.Rows(); ++i) {
     std::string line = (*lines)[i];
     CutToFields(line, kCastFields);
+    table.ClearRow(row);
     SplitCsvToRow(line, table, row, cx.prompter);
     ++row;
   }

@@ -155,6 +155,12 @@ void InsertBottle(Context& cx, const std::string& caption) {
     if (p)
       for (int c = 0; c < kPartnerCols; ++c) p->SetText(s + 1, c, copy.partner.Get(s, c));
   }
+  // The cast log rows go with their bottles: the writers take a bottle's CTD temperature and
+  // salinity from the cast log row of its grid row. The new line has no CTD values.
+  StringTable& ctd = cx.state.CtdLogTable;
+  for (int s = N; s >= r; --s)
+    for (int c = 0; c < ctd.Cols(); ++c) ctd.Set(s + 1, c, ctd.Get(s, c));
+  ctd.ClearRow(r);
   const double above = r > 1 ? Val(g.Text(r - 1, kNiskin)) : 0;
   const std::string niskin = NumberLike(g.Text(r + 1, kNiskin), above + 1);
   for (int c = 0; c < kGridCols; ++c) {
