@@ -32,6 +32,12 @@ void LoadBackupLog(Context& cx, const Event&) {
   ProgramState& st = cx.state;
   std::string name = cx.prompter.OpenFile("Load CTD Backup Log", st.LogsPath, "*.log");
   if (name.empty()) return;
+  // A name typed into the dialog for a file that is not there would lay the station on screen
+  // out again under the typed station number, and the next save would file it there.
+  if (!cx.files.FileExists(name)) {
+    cx.prompter.Message("Cant find " + name);
+    return;
+  }
   Form& m = cx.main();
   st.LoadMode = "LOG";
   LoadBackupCastLog(cx, name);

@@ -360,9 +360,14 @@ TEST_F(SaveDriver, FileMenuLoadEntries) {
   EXPECT_EQ(prompter.fileDialogs.back().pattern, "*.log");
   EXPECT_EQ(st().LoadMode, "SLOG") << "no name chosen: nothing happens";
 
-  st().EventFields[1] = "0701NH";
-  st().EventFields[3] = "93.3";
-  st().EventFields[4] = "26.7";
+  prompter.files = {"Q:\\CODES\\0701\\LOGS\\0701013.LOG"};
+  Click("mnuLoadBackup");
+  EXPECT_EQ(prompter.Texts().back(), "Cant find Q:\\CODES\\0701\\LOGS\\0701013.LOG");
+  EXPECT_EQ(st().OrderOccStr, "005") << "a name of no file leaves the station as it is";
+
+  // Backup logs holding only their event record.
+  Write("Q:\\CODES\\0701\\LOGS\\0701012.LOG", {"0701NH,,93.3,26.7"});
+  Write("Q:\\CODES\\0701\\LOGS\\x.log", {"0701NH,,93.3,26.7"});
   prompter.files = {"Q:\\CODES\\0701\\LOGS\\0701012.LOG", "Q:\\CODES\\0701\\LOGS\\x.log"};
   Click("mnuLoadBackup");
   EXPECT_EQ(st().LoadMode, "LOG");
