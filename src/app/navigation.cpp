@@ -185,12 +185,16 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
     OpenStationLog(cx);
     return;
   }
-  LoadPartnerWindow(cx);
+  // The partner window is loaded again around the new cast, as for NEXT: the options, status
+  // codes and marks of the station left behind must not travel into this station's log, and
+  // its load applies this station's protocol line.
+  UnloadPartnerWindow(cx);
   int layouts = st.CastLayouts;
   LoadStation(cx);
   // Laid out once (the import of a cancelled cast log dialog lays it out itself), and only a
   // cast that was read: a failed import leaves the grid as it is.
   if (st.CastLayouts == layouts && !st.ManualLog) FillLogFromMarkers(cx);
+  LoadPartnerWindow(cx);
   if (byEnter) FillPartnerDepths(cx);
   if (st.CastLogRead && !st.ManualLog) SetCaptionsFromEvent(cx);
 }
