@@ -26,7 +26,7 @@ s.equal((menus["mnuLandscape"]["caption"], menus["mnuLandscape"]["checked"]), ("
 s.equal(window(d[1])["status"][0], "All files saved/printed...", "status after the save with no printer")
 s.equal(window(d[1])["grid"]["text"][25][17], "Sample Logs Saved+Salt File+.Box+Chl File+Form", "every file written")
 for parts in [("q", "codes", "0701", "LOGS", "0701001SLog.csv"), ("q", "codes", "0701", "salt", "salt001"),
-              ("q", "codes", "0701", "csv", "0701001.csv"), ("q", "codes", "0701", "Chl", "CHL001")]:
+              ("q", "codes", "0701", "CSV", "0701001.csv"), ("q", "codes", "0701", "Chl", "CHL001")]:
     s.expect(len(s.read_bytes(*parts)) > 0, "/".join(parts) + " written")
 s.equal(window(d[2])["status"][0], "All files saved/printed...", "status after the second save")
 s.done()
