@@ -70,9 +70,11 @@ std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<vo
 void Program::Start() { RunStartup(m_cx); }
 
 void Program::Restart() {
+  // The station list stays loaded: the reference list is read once per run, so the restart
+  // neither re-reads it (a changed list name would mix two files in StationTable) nor empties it.
   for (const Form* f : m_forms.Loaded()) {
     std::string name = f->Name();
-    m_forms.Unload(name);
+    if (name != kStationListWindow) m_forms.Unload(name);
   }
   // The program state lives for the whole run (StudyEdited, CastLogRead, the first O2 draw
   // time...); the start-up reads the configuration into it again.

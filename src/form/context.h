@@ -22,7 +22,7 @@ inline constexpr const char* kMainWindow = "frmSampForm";
 // regeneration of the station files, the restart from the configuration editor): set by the
 // program; the desktop adds its progress window.
 struct Procedures {
-  std::function<void()> RestartMainWindow;  // unloads every window and runs the start-up again
+  std::function<void()> RestartMainWindow;  // unloads every window but the station list and runs the start-up again
   // Loads the saved sample log of OrderOccStr into the windows (station regeneration).
   std::function<void(Context&)> OpenStationLog;
   // Progress of the regeneration of every station's files: called before station n of the

@@ -2,11 +2,12 @@ from scenario import Scenario, box, grid, window
 
 s = Scenario()
 d = s.dumps()
-s.equal(len(d), 7, "dumps")
-shown, again, closed, manual1, manual2, manual3, after_case = d
+s.equal(len(d), 8, "dumps")
+shown, again, closed, manual1, manual2, manual3, after_case, restarted = d
 
 s.equal([(e["name"], e["visible"]) for e in s.of("window") if e["name"] == "frmStaList"],
-        [("frmStaList", True), ("frmStaList", False), ("frmStaList", True), ("frmStaList", False)],
+        [("frmStaList", True), ("frmStaList", False), ("frmStaList", True), ("frmStaList", False),
+         ("frmStaList", True)],
         "Display Sta List shows the list, Exit and Close Form hide it")
 w = window(shown, "frmStaList")
 s.equal(w["caption"], "Vastrin Station List (Reference Only - Order May Change)", "caption")
@@ -43,4 +44,7 @@ s.equal([box(manual3, c) for c in ["Combo1(0)", "Combo1(1)", "Text1(6)", "Text1(
 s.equal([box(after_case, c) for c in ["Combo1(4)", "Text1(6)", "Text1(7)"]], ["02", "32.7644", "-119.5538"],
         "O2 case picked: the position looked up again")
 s.equal(window(manual3)["caption"], "Vastrin 0701: Sta 90.0  53.0 Sample Log", "caption names the picked station")
+# After the configuration editor's restart with another list file named: the list read at start.
+s.equal(grid(restarted, "frmStaList")["text"], g, "the list after the restart")
+s.equal(window(restarted, "frmStaList")["visible"], True, "shown after the restart")
 s.done()
