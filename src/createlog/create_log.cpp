@@ -86,7 +86,7 @@ void OnCreate(Context& cx, const Event&) {
 }  // namespace
 
 DepthTable StandardDepthTable(bool extra10m) {
-  DepthTable t{};
+  DepthTable t;  // every text starts empty
   const char* const* types[3] = {kType1, kType2, kType3};
   for (int k = 0; k < 3; ++k) {
     auto& column = t[std::size_t(k + 1)];

@@ -7,7 +7,7 @@ namespace {
 constexpr int kPartnerWidths[kPartnerCols] = {400, 600, 640, 600, 600, 600, 700, 700, 580, 580, 580, 600, 2000};
 
 constexpr int kLabelTop1 = 120, kBoxTop1 = 360, kLabelTop2 = 780, kBoxTop2 = 1020, kBoxHeight = 300;
-constexpr int kFrameTop = 1440, kOptionHeight = 240, kGridTop = 2880;
+constexpr int kFrameTop = 1440, kOptionHeight = 240;
 
 Geometry At(int left, int top, int width, int height = kBoxHeight) { return Geometry{left, top, width, height}; }
 

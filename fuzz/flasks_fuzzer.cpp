@@ -1,0 +1,18 @@
+// A flask file (O2Case01.txt) read for a new case and for a continued case (the flask chooser).
+#include "fuzz_support.h"
+#include "samplelog/flasks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vont::fuzz::Run run(data, size);
+  vont::fuzz::Cruise::Get().Write("c/vont/O2Case01.txt", run.bytes);
+  vont::Context& cx = run.Ready();
+  vont::Grid& g = cx.grid();
+  for (int r = 1; r <= 24; ++r) g.SetText(r, vont::kSample, std::to_string(r));
+  cx.main()["Combo1(4)"].text = "1";
+  vont::LoadFlasks(cx, 1);
+  vont::LoadFlasks(cx, 7);
+  vont::ReadFlaskList(cx);
+  cx.main()["Combo1(4)"].text = "1 con";
+  vont::LoadFlasks(cx, 1);
+  return 0;
+}

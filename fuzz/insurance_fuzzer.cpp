@@ -1,0 +1,16 @@
+// The insurance copy of the log keyed in: its entries put back into the log on screen, and
+// the copy written on after that.
+#include "fuzz_support.h"
+#include "samplelog/sample_log_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vont::fuzz::Run run(data, size);
+  vont::Context& cx = run.Ready();
+  cx.state.OrderOccStr = "001";
+  const std::string path = vont::InsuranceLogPath(cx.state);
+  cx.files.WriteBytes(path, run.bytes);
+  vont::ReloadInsuranceEntries(cx, path);
+  vont::WriteInsuranceLog(cx, 3);
+  vont::ReloadInsuranceEntries(cx, path);
+  return 0;
+}

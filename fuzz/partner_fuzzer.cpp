@@ -1,0 +1,26 @@
+// The partner window's settings (PARN.cfg) and its station protocol (PARNStaProtocol.txt): the
+// input before a line "--" is the settings file, the rest the protocol (both the whole input
+// without it). The window is loaded on a station with a cast log.
+#include "ctd/station_loading.h"
+#include "fuzz_support.h"
+#include "partner/partner_window.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vont::fuzz::Run run(data, size);
+  auto [settings, protocol] = vont::fuzz::SplitInput(run.bytes);
+  auto& cruise = vont::fuzz::Cruise::Get();
+  cruise.Write("c/vont/PARN.cfg", settings);
+  cruise.Write("c/vont/PARNStaProtocol.txt", protocol);
+  vont::Context& cx = run.Ready();
+  cx.state.OrderOccStr = "001";
+  vont::LoadStation(cx);
+  vont::FillLogFromMarkers(cx);
+  vont::LoadPartnerWindow(cx);
+  vont::Form& f = cx.forms.Ensure(vont::kPartnerWindow);
+  f["Combo1(0)"].text = "93.3";
+  f["Combo1(1)"].text = "26.7";
+  vont::ApplyStationProtocol(cx);
+  vont::UnloadPartnerWindow(cx);
+  vont::LoadPartnerWindow(cx);
+  return 0;
+}
