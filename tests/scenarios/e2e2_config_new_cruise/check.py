@@ -5,12 +5,6 @@ d = s.dumps()
 s.equal(len(d), 3, "dumps")
 
 
-def lines(*parts):
-    data = s.read_bytes(*parts)
-    s.expect(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""), "/".join(parts) + " has CR LF line ends")
-    return data.decode("cp1252").split("\r\n")[:-1]
-
-
 def boxes(i):
     c = d[i]["windows"]["frmEditCfg"]["controls"]
     return [c[f"Text1({k})"]["text"] for k in range(1, 24)]
@@ -38,7 +32,7 @@ s.equal((d[1]["state"]["CruiseYYMM"], d[1]["state"]["StudyEdited"]), ("0702", -1
 
 # Update/Save wrote the boxes as they stood; the restart read them.
 want[5], want[7], want[8] = "Q:\\CODES\\0702", "Q:\\CODES\\0702\\events\\", "Q:\\CODES\\0702\\events\\"
-s.equal(lines("c", "vont", "VONT.cfg"), want, "VONT.cfg after Update/Save")
+s.equal(s.lines("c", "vont", "VONT.cfg", crlf=True), want, "VONT.cfg after Update/Save")
 st = d[2]["state"]
 s.equal((st["CruiseYYMM"], st["StudyCode"], st["DataPath"], st["LogsPath"], st["EventPath"], st["OrderOccStr"]),
         ("0702", "0702", "Q:\\CODES\\0702\\", "Q:\\CODES\\0702\\LOGS\\", "Q:\\CODES\\0702\\events\\", "001"),
@@ -51,13 +45,13 @@ s.equal((c["Text1(0)"]["text"], c["Text1(1)"]["text"], c["Text1(3)"]["text"], c[
          c["Combo1(1)"]["text"]), ("001", "Vastrin 0702", "1", "93.3", "40.0"), "header boxes")
 
 # The first station comes from the new cruise's CTD files (12 marks).
-mrk = lines("q", "codes", "0702", "CTD", "0702001.MRK")
+mrk = s.lines("q", "codes", "0702", "CTD", "0702001.MRK", crlf=True)
 depths = [f"{float(mrk[i + 1].split()[3]):.1f}" for i, l in enumerate(mrk) if l.startswith("mark number")]
 g = m["grid"]["text"]
 s.equal(len(depths), 12, "marks of cast 0702001")
 s.equal([g[r][2] for r in range(1, 13)], depths, "depths of the new cruise's first station")
 s.expect(all(g[r][c2] == "" for r in range(13, 25) for c2 in range(1, 18)), "rows 13-24 empty")
-clog = lines("q", "codes", "0702", "LOGS", "0702001.Log")
+clog = s.lines("q", "codes", "0702", "LOGS", "0702001.Log", crlf=True)
 s.equal(clog[0].split(",")[:4], ["0702", "", "93.3", "40.0"], "cast log of the new cruise")
 s.equal(len(clog), 2 + 12, "cast log lines")
 s.done()

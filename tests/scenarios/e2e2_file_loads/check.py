@@ -17,10 +17,6 @@ def box(i, name):
     return main(i)["controls"][name]["text"]
 
 
-def lines(*parts):
-    return s.read_bytes(*parts).decode("cp1252").split("\r\n")[:-1]
-
-
 s.equal([(m["title"], m["text"]) for m in s.of("msg")][:2],
         [("VONT", "Log file Q:\\CODES\\0701\\LOGS\\0701009SLog.csv not found!"),
          ("VONT", "Log file Q:\\CODES\\0701\\0701009SLogI.csv not found!")], "missing files named")
@@ -36,7 +32,7 @@ s.equal((box(1, "Text1(0)"), d[1]["state"]["OrderOccStr"], main(1)["caption"]),
         ("001", "001", main(0)["caption"]), "station 1 keeps its number and caption")
 
 # The backup cast log of station 2: its 12 bottles, nothing of station 1 glued to them.
-bak = lines("q", "codes", "0701", "LOGS", "bak", "0701002.Log")
+bak = s.lines("q", "codes", "0701", "LOGS", "bak", "0701002.Log")
 rows = [l.split(",") for l in bak[2:]]
 g = grid(2)
 s.equal((box(2, "Text1(0)"), d[2]["state"]["OrderOccStr"], main(2)["caption"]),
@@ -48,7 +44,7 @@ s.expect(all(g[r][c] == "" for r in range(13, 25) for c in range(1, 18)), "rows 
 s.equal(d[2]["state"]["CastRowCount"], 12, "CastRowCount")
 
 # Its save is station 2's: sample log and insurance copy under 002.
-slog = lines("q", "codes", "0701", "LOGS", "0701002SLog.csv")
+slog = s.lines("q", "codes", "0701", "LOGS", "0701002SLog.csv")
 s.equal(slog[0].split(",")[0], "002", "sample log of station 2")
 s.equal([l.split(",")[6] for l in slog[2:5]], ["5.6", "8.0", "10.2"], "saved temperatures")
 
@@ -58,7 +54,7 @@ s.equal([g4[r][:17] for r in range(1, 25)], [grid(3)[r][:17] for r in range(1, 2
 s.equal((g4[25][17], d[4]["state"]["LoadMode"], d[4]["state"]["LogSaved"]), ("Sample Log Saved", "SLOG", -1),
         "reload marker and mode")
 # Load Local Insurance Log: the three keyed bottles placed by number, the rest emptied.
-ins = lines("c", "vont", "0701002SLogI.csv")
+ins = s.lines("c", "vont", "0701002SLogI.csv")
 s.equal([l.split(",")[0] for l in ins[2:]], ["01", "02", "03"], "insurance copy rows")
 g5 = grid(5)
 s.equal([g5[r][:7] for r in (1, 2, 3)], [ins[k].split(",")[:7] for k in (2, 3, 4)], "insurance rows placed")

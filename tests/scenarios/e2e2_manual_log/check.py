@@ -5,12 +5,6 @@ d = s.dumps()
 s.equal(len(d), 5, "dumps")
 
 
-def lines(*parts):
-    data = s.read_bytes(*parts)
-    s.expect(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""), "/".join(parts) + " has CR LF line ends")
-    return data.decode("cp1252").split("\r\n")[:-1]
-
-
 def main(i):
     return d[i]["windows"]["frmSampForm"]
 
@@ -47,22 +41,22 @@ s.equal((c2["Text1(0)"]["text"], c2["Text1(4)"]["text"], c2["Text1(5)"]["text"],
 s.equal((d[2]["state"]["LastBottle"], d[2]["state"]["CastRowCount"]), (12, 0), "LastBottle and CastRowCount")
 
 # Files of the full save.
-slog = lines("q", "codes", "0701", "LOGS", "0701007SLog.csv")
+slog = s.lines("q", "codes", "0701", "LOGS", "0701007SLog.csv", crlf=True)
 s.equal(slog[0].split(",")[:12], ["007", "188.090000", "Vastrin 0701", "R/V Roger Revelle", "I", "07-Jul-2007",
                                   "09:00:00", main(3)["controls"]["Text1(6)"]["text"],
                                   main(3)["controls"]["Text1(7)"]["text"], "90.0", "60.0", "ROS"], "sample log header")
 for r in range(1, 13):
     f = slog[r + 1].split(",")
     s.equal((f[0], f[1], f[2], f[6], f[7]), (str(r), str(r), DEPTHS[r - 1], T.get(r, ""), str(r)), f"sample log row {r}")
-btl = lines("q", "codes", "0701", "CSV", "0701BTL.csv")
+btl = s.lines("q", "codes", "0701", "CSV", "0701BTL.csv", crlf=True)
 s.equal(len(btl), 13, "BTL.csv: 12 bottles")
-salt = lines("q", "codes", "0701", "salt", "salt007")
+salt = s.lines("q", "codes", "0701", "salt", "salt007", crlf=True)
 s.equal(salt[:3], ["90.0 60.0", "2007 Jul 07 09:40", "007  12 31"], "salt header")
 s.equal(salt[3:], [f"{r:02d}  {r:02d}" + (" " + DEPTHS[r - 1]).rjust(5) + "   0.000  00.0000" for r in range(1, 13)],
         "salt lines (no CTD values: the empty marks give 0)")
-box = lines("o", "00702.box")
+box = s.lines("o", "00702.box", crlf=True)
 s.equal(box, ["00701", "1", "09:30", "09:30", "070707", "XXX", " 1        6.1", " 2        7.2"], "O2 box")
-sta = lines("q", "codes", "0701", "CSV", "0701007.csv")
+sta = s.lines("q", "codes", "0701", "CSV", "0701007.csv", crlf=True)
 s.equal(len(sta), 13, "station csv lines")
 STD = {"125", "100", "75", "50", "10"}
 for r in range(1, 13):
@@ -71,16 +65,16 @@ for r in range(1, 13):
             (" 188.090000 ", DEPTHS[r - 1].rjust(6) + " ", "  OSL " if DEPTHS[r - 1] in STD else "      ",
              "  0.000 ", " 00.0000 ", "    3 " if r in T else "    6 ", " " + T.get(r, "").rjust(4) + " "),
             f"station csv row {r}")
-casts = lines("q", "codes", "0701", "CSV", "0701casts.csv")
+casts = s.lines("q", "codes", "0701", "CSV", "0701casts.csv", crlf=True)
 e = casts[1].split(",")
 s.equal(len(casts), 2, "one cast entry")
 s.equal(e[:8], [" 0701 ", " RR ", " 90.0 ", "  60.0", "  I ", "  007  ", " 188.090000 ", "    ROS"], "cast entry key")
 s.equal(e[9:22], ["  "] * 12 + ["      "], "no CTD files: empty times, positions and bottle count")
-st = lines("q", "codes", "0701", "stacst", "stacst")
+st = s.lines("q", "codes", "0701", "stacst", "stacst", crlf=True)
 s.equal(len(st), 3, "stacst title and two records")
 s.expect(st[1].startswith("   00   07   01") and st[2].startswith("   00   07   02"), f"stacst records: {st[1:]!r}")
 s.expect("00 BOTTLE ROSETTE" in st[2], "rosette record without marks")
-chl = lines("q", "codes", "0701", "Chl", "CHL007")
+chl = s.lines("q", "codes", "0701", "Chl", "CHL007", crlf=True)
 s.equal(len(chl), 5 + 12, "chl file: 12 chl samples (all above 210 m)")
 s.equal(main(4)["grid"]["text"][25][17], "Sample Logs Saved+Salt File+.Box+Chl File+Form", "saved marks")
 s.done()

@@ -5,15 +5,9 @@ d = s.dumps()
 s.equal(len(d), 2, "dumps")
 
 
-def lines(*parts):
-    data = s.read_bytes(*parts)
-    s.expect(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""), "/".join(parts) + " has CR LF line ends")
-    return data.decode("cp1252").split("\r\n")[:-1]
-
-
 # The productivity file: two head lines, then groups of three lines whose third line starts
 # with the bottle row of the set.
-prd = lines("q", "codes", "0701", "Prodo", "PRD003")
+prd = s.lines("q", "codes", "0701", "Prodo", "PRD003", crlf=True)
 SETS = {}
 for k, i in enumerate(range(2, len(prd) - 2, 3)):
     SETS[int(prd[i + 2][:3])] = f"{k + 1}ABC"
@@ -41,7 +35,7 @@ m1 = d[1]["windows"]["frmSampForm"]
 s.equal(m1["controls"]["Combo1(2)"]["text"], "PRODO", "cast type after the Yes")
 
 # Station database file: 8 rows, note letter P on the set rows, the comment kept.
-sta = lines("q", "codes", "0701", "CSV", "0701003.csv")
+sta = s.lines("q", "codes", "0701", "CSV", "0701003.csv", crlf=True)
 s.equal(len(sta), 9, "station csv lines")
 for r in range(1, 9):
     f = sta[r].split(",")
@@ -54,7 +48,7 @@ for r in range(1, 9):
 
 # Cast table: the row-1 entry with the type as it was (CTD) and blank productivity columns,
 # then the second entry after the Yes, type PRODO, values 8 to 13 of the productivity file.
-casts = lines("q", "codes", "0701", "CSV", "0701casts.csv")
+casts = s.lines("q", "codes", "0701", "CSV", "0701casts.csv", crlf=True)
 s.equal(len(casts), 3, "casts.csv: header and two entries")
 if len(casts) == 3:
     a, b = casts[1].split(","), casts[2].split(",")
@@ -74,15 +68,15 @@ if len(casts) == 3:
     s.equal(a[21], "    8 ", "bottle count")
 
 # The sample log keeps the sets and comments; BTL.csv carries them too.
-slog = lines("q", "codes", "0701", "LOGS", "0701003SLog.csv")
+slog = s.lines("q", "codes", "0701", "LOGS", "0701003SLog.csv", crlf=True)
 for r in range(1, 9):
     f = slog[r + 1].split(",")
     s.equal((f[11], f[17]), (SETS.get(r, ""), "Prodo;" if r in SETS else ""), f"sample log row {r}")
-btl = lines("q", "codes", "0701", "CSV", "0701BTL.csv")
+btl = s.lines("q", "codes", "0701", "CSV", "0701BTL.csv", crlf=True)
 s.equal(len(btl), 9, "BTL.csv lines")
 for r in range(1, 9):
     f = btl[r].split(",")
     s.equal((f[0], f[14], f[16]), ("003", SETS.get(r, ""), "Prodo;" if r in SETS else ""), f"BTL row {r}")
-box = lines("o", "00302.box")
+box = s.lines("o", "00302.box", crlf=True)
 s.equal(box[6:], [f"{r:02d}" + g[r][5].rjust(5) + T[r - 1].rjust(6) for r in range(1, 9)], "O2 box samples")
 s.done()

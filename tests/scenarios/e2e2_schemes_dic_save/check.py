@@ -7,17 +7,11 @@ d = s.dumps()
 s.equal(len(d), 6, "dumps")
 
 
-def lines(*parts):
-    data = s.read_bytes(*parts)
-    s.expect(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""), "/".join(parts) + " has CR LF line ends")
-    return data.decode("cp1252").split("\r\n")[:-1]
-
-
 def fmt(x, places, width):
     return str(x.quantize(Decimal(1).scaleb(-places), ROUND_HALF_UP)).rjust(width, "0")
 
 
-mrk = lines("q", "codes", "0701", "CTD", "0701006.MRK")
+mrk = s.lines("q", "codes", "0701", "CTD", "0701006.MRK", crlf=True)
 MARKS = [(Decimal(mrk[i + 1].split()[3]), Decimal(mrk[i + 1].split()[4]), Decimal(mrk[i + 1].split()[6]))
          for i, l in enumerate(mrk) if l.startswith("mark number")]
 s.equal(len(MARKS), 16, "marks of cast 6")
@@ -48,10 +42,10 @@ s.equal(set(g2["color"][3]), {0x8080FF}, "MISTRIP row light red")
 g4 = grid(4)["text"]
 s.equal((g4[9][12], g4[9][17]), ("2/3", ";2xDIC"), "DIC double-click then No")
 s.equal(d[4]["state"]["Holdcfg"][19], "3", "running DIC number")
-s.equal(lines("c", "vont", "VONT.cfg")[18], "3", "running DIC number saved")
+s.equal(s.lines("c", "vont", "VONT.cfg", crlf=True)[18], "3", "running DIC number saved")
 
 # Station database file.
-sta = lines("q", "codes", "0701", "CSV", "0701006.csv")
+sta = s.lines("q", "codes", "0701", "CSV", "0701006.csv", crlf=True)
 s.equal(len(sta), 18, "station csv: 17 bottles")
 T = {1: "6.0", 2: "6.5"}
 for r in range(1, 18):
@@ -71,7 +65,7 @@ s.equal(sta[9].split(",")[78], "2/3       ", "DIC bottle numbers")
 s.equal(sta[9].split(",")[86], "2xDIC".ljust(25), "DIC comment cleaned")
 
 # Salt file: no line for the MISTRIP row or the inserted bottle (no salt numbers).
-salt = lines("q", "codes", "0701", "salt", "salt006")
+salt = s.lines("q", "codes", "0701", "salt", "salt006", crlf=True)
 rows = [r for r in range(1, 18) if r not in (3, 5)]
 s.equal(salt[2], f"006  {len(rows)} 31", "salt count")
 want = []
@@ -80,6 +74,6 @@ for r in rows:
     want.append(f"{r:02d}  {r:02d}" + (" " + str(int(dep.quantize(Decimal(1), ROUND_HALF_EVEN)))).rjust(5) +
                 "  " + fmt(t, 3, 6) + "  " + fmt(sal, 4, 7))
 s.equal(salt[3:], want, "salt lines")
-box = lines("o", "00602.box")
+box = s.lines("o", "00602.box", crlf=True)
 s.equal(box[6:], ["01" + g4[1][5].rjust(5) + "   6.0", "02" + g4[2][5].rjust(5) + "   6.5"], "O2 box samples")
 s.done()

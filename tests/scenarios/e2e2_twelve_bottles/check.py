@@ -7,16 +7,10 @@ d = s.dumps()
 s.equal(len(d), 6, "dumps")
 
 
-def lines(*parts):
-    data = s.read_bytes(*parts)
-    s.expect(data.endswith(b"\r\n") and b"\n" not in data.replace(b"\r\n", b""), "/".join(parts) + " has CR LF line ends")
-    return data.decode("cp1252").split("\r\n")[:-1]
-
-
 def marks(n):
     """(depth, temperature, salinity) of each bottle mark of cast n, read from its marker file."""
     out = []
-    rows = lines("q", "codes", "0701", "CTD", f"0701{n:03d}.MRK")
+    rows = s.lines("q", "codes", "0701", "CTD", f"0701{n:03d}.MRK", crlf=True)
     for i, l in enumerate(rows):
         if l.startswith("mark number"):
             f = rows[i + 1].split()
@@ -67,17 +61,17 @@ def salt_line(r, m):
     return f"{r:02d}  {r:02d}" + (" " + str(half_even(dep))).rjust(5) + "  " + fmt(t, 3, 6) + "  " + fmt(sal, 4, 7)
 
 
-s2 = lines("q", "codes", "0701", "salt", "salt002")
+s2 = s.lines("q", "codes", "0701", "salt", "salt002", crlf=True)
 s.equal(s2, ["93.3 40.0", "2007 Jul 05 19:50", "002  2 31", salt_line(1, m2), salt_line(12, m2)], "salt002")
-s3 = lines("q", "codes", "0701", "salt", "salt003")
+s3 = s.lines("q", "codes", "0701", "salt", "salt003", crlf=True)
 s.equal(s3, ["93.3 35.0", "2007 Jul 06 05:20", "003  3 31", salt_line(1, m3), salt_line(4, m3), salt_line(8, m3)],
         "salt003")
 
 # The sample logs and BTL.csv carry the running numbers.
 for n, want in ((2, ["01"] + [""] * 10 + ["02"]), (3, ["03", "", "", "06", "", "", "", "04"])):
-    slog = lines("q", "codes", "0701", "LOGS", f"0701{n:03d}SLog.csv")
+    slog = s.lines("q", "codes", "0701", "LOGS", f"0701{n:03d}SLog.csv", crlf=True)
     s.equal([l.split(",")[7] for l in slog[2:2 + len(want)]], want, f"station {n} sample log salt")
-btl = lines("q", "codes", "0701", "CSV", "0701BTL.csv")
+btl = s.lines("q", "codes", "0701", "CSV", "0701BTL.csv", crlf=True)
 s.equal([l.split(",")[10] for l in btl[1:]], ["01"] + [""] * 10 + ["02", "03", "", "", "06", "", "", "", "04"],
         "BTL.csv salt")
 s.done()

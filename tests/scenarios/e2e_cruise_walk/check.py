@@ -23,10 +23,6 @@ def box(i, name):
     return scenario.box(d[i], name)
 
 
-def lines(*parts):
-    return s.lines(*parts, crlf=True)
-
-
 # Every question and message of the whole walk, in order: nothing else may appear. Without a
 # spreadsheet application the chl worksheet of each full save reports where its values went.
 s.equal([(m["title"], m["answer"]) for m in s.of("msg")],
@@ -56,7 +52,7 @@ mark = g1[25][17]
 s.expect(mark.startswith("Sample Logs Saved") and all(p in mark for p in ("+Salt File", "+.Box", "+Chl File+Form")),
          f"saved marks: {mark!r}")
 
-slog = lines("q", "codes", "0701", "LOGS", "0701001SLog.csv")
+slog = s.lines("q", "codes", "0701", "LOGS", "0701001SLog.csv", crlf=True)
 s.equal(len(slog), 27, "sample log lines")
 head = slog[0].split(",")
 s.equal(len(head), 25, "sample log header fields")
@@ -68,7 +64,7 @@ for r in range(0, 26):
     want[17] = "" if r == 25 else want[17]  # the saved mark lands at the next save
     s.equal(f[:18], want, f"sample log row {r}")
 
-ins = lines("c", "vont", "0701001SLogI.csv")
+ins = s.lines("c", "vont", "0701001SLogI.csv", crlf=True)
 s.equal(ins[0].split(",")[0], "001", "insurance header")
 last = {}
 for l in ins[2:]:
@@ -76,7 +72,7 @@ for l in ins[2:]:
     last[int(f[0])] = f[6]
 s.equal([last.get(r) for r in range(1, 25)], T1, "insurance copy temperatures")
 
-btl = lines("q", "codes", "0701", "CSV", "0701BTL.csv")
+btl = s.lines("q", "codes", "0701", "CSV", "0701BTL.csv", crlf=True)
 s.expect(btl[0].startswith("Order_Occ,Event_Num,Cruise,Niskin,Sample,"), "BTL.csv header")
 s.equal(len(btl), 1 + 24 + 12, "BTL.csv lines (24 bottles of station 1, 12 of station 2)")
 for l in btl[1:]:
@@ -84,33 +80,33 @@ for l in btl[1:]:
 s.equal(btl[1].split(",")[:10], ["001", "", "200701", "01", "01", "514.9", "5.97", "34.254", FLASKS[0], "5.9"],
         "BTL.csv first line")
 s.equal(btl[25].split(",")[:4], ["002", "", "200701", "01"], "BTL.csv first line of station 2")
-sid = lines("q", "codes", "0701", "CSV", "0701SampID.csv")
+sid = s.lines("q", "codes", "0701", "CSV", "0701SampID.csv", crlf=True)
 s.equal([l.split(",")[:5] + [l.split(",")[9]] for l in sid[1:]],
         [["001", "", "200701", "", "Init.", "JW;DF"], ["002", "", "200701", "", "Init.", "MR"]],
         "SampID.csv: one initials line per save, none from NEXT or the Proc# box")
 
-cfg = lines("c", "vont", "VONT.cfg")
+cfg = s.lines("c", "vont", "VONT.cfg", crlf=True)
 s.equal((len(cfg), cfg[4]), (23, "003"), "VONT.cfg next station after station 2's save")
 
-salt = lines("q", "codes", "0701", "salt", "salt001")
+salt = s.lines("q", "codes", "0701", "salt", "salt001", crlf=True)
 s.equal(salt[0], "93.3 45.0", "salt001 station line")
 s.equal(len(salt), 3 + 24, "salt001 lines")
-s.equal(len(lines("q", "codes", "0701", "salt", "salt002")), 3 + 12, "salt002 lines")
+s.equal(len(s.lines("q", "codes", "0701", "salt", "salt002", crlf=True)), 3 + 12, "salt002 lines")
 
-box1 = lines("o", "00102.box")
+box1 = s.lines("o", "00102.box", crlf=True)
 s.equal(box1[:6], ["00101", "1", "16:00", "16:00", "070507", "JW;DF"], "O2 box header")
 s.equal(len(box1), 6 + 24, "O2 box lines")
 s.equal(box1[6], "01" + FLASKS[0].rjust(5) + "5.9".rjust(6), "O2 box first sample")
-s.equal(len(lines("o", "00202.box")), 6 + 12, "station 2 O2 box lines")
+s.equal(len(s.lines("o", "00202.box", crlf=True)), 6 + 12, "station 2 O2 box lines")
 
 sta = s.read_bytes("q", "codes", "0701", "CSV", "0701001.csv").decode("cp1252").splitlines()
 s.equal(len(sta), 1 + 24, "station csv lines")
 s.expect(sta[1].split(",")[3].strip() == "001" and sta[1].split(",")[2].strip() == "45.0", "station csv first row")
 casts = s.read_bytes("q", "codes", "0701", "CSV", "0701casts.csv").decode("cp1252").splitlines()
 s.equal([c.split(",")[5].strip() for c in casts[1:]], ["001", "002"], "casts.csv stations")
-stacst = lines("q", "codes", "0701", "stacst", "stacst")
+stacst = s.lines("q", "codes", "0701", "stacst", "stacst", crlf=True)
 s.expect(any("93.3  45.0" in l for l in stacst) and any("93.3  40.0" in l for l in stacst), "stacst entries")
-chl = lines("q", "codes", "0701", "Chl", "CHL001")
+chl = s.lines("q", "codes", "0701", "Chl", "CHL001", crlf=True)
 s.equal(chl[0], "93.3 45.0", "chl base file station line")
 s.equal(len(chl), 5 + 20, "chl base file: 20 chl samples (rows 5 to 24, above 206 m)")
 
@@ -124,7 +120,7 @@ s.expect(all(g2[r][c] == "" for r in range(1, 25) for c in (6, 17)), "station 2 
 s.expect(all(g2[r][c] == "" for r in range(13, 25) for c in range(1, 18)), "station 2 rows 13-24 empty")
 s.equal(g2[25][1:], ["Init."] + [""] * 16, "station 2 initials row")
 s.equal(d[2]["state"]["LogSaved"], 0, "LogSaved after LOAD")
-clog = lines("q", "codes", "0701", "LOGS", "0701002.Log")
+clog = s.lines("q", "codes", "0701", "LOGS", "0701002.Log", crlf=True)
 # From the navigation file (UTC 02:21:20 on 6 July, 32 35.8980 N 118 15.6840 W): local time
 # and date are 8 hours earlier, on 5 July.
 s.equal(clog[0], "0701,,93.3,40.0,,,05-Jul-2007,18:21:20,32.59830,-118.26140,CTD,CTD AT DEPTH,,,06-Jul-2007,"
@@ -140,7 +136,7 @@ for r in range(0, 25):
 s.equal(g3[25][6], " JW;DF", "initials after the load (a blank before a text with ;)")
 s.equal(g3[25][17], "Sample Log Saved", "saved marker after the load")
 s.equal(d[3]["state"]["LogSaved"], -1, "LogSaved after the load")
-slog2 = lines("q", "codes", "0701", "LOGS", "0701002SLog.csv")
+slog2 = s.lines("q", "codes", "0701", "LOGS", "0701002SLog.csv", crlf=True)
 s.equal([l.split(",")[6] for l in slog2[2:14]], T2, "station 2 saved temperatures")
 
 # NEXT: station 2's saved log.
@@ -174,5 +170,5 @@ if rd:
     s.equal([w["grid"]["text"][r][6] for r in range(1, 13)], T2, "restart shows station 2's saved log")
 s.equal([(e["title"], e["answer"]) for e in ev if e.get("event") == "msg"], [("Exit Program?", "Yes")],
         "restart messages")
-s.equal(len(lines("q", "codes", "0701", "CSV", "0701SampID.csv")), 3, "Exit after a load writes nothing")
+s.equal(len(s.lines("q", "codes", "0701", "CSV", "0701SampID.csv", crlf=True)), 3, "Exit after a load writes nothing")
 s.done()
