@@ -24,6 +24,7 @@ s.expect(("Not enough flasks to draw 12 samples.", "OK") in msgs, f"not-enough m
 # Two saves in the same second: the second older copy's name ends in "a".
 orig = [f"2{i:02d}" for i in range(1, 25)]
 s.equal(s.lines("c", "vont", "O2Case02.txt05Jul07101500"), orig, "first older copy is the original")
-s.equal(s.lines("c", "vont", "O2Case02.txt05Jul07101500a"), orig, "second older copy")
-s.equal(s.lines("c", "vont", "O2Case02.txt", crlf=True), orig, "flask file rewritten with 24 lines")
+changed = orig[:2] + ["999"] + orig[3:]
+s.equal(s.lines("c", "vont", "O2Case02.txt05Jul07101500a"), changed, "second older copy is the first save")
+s.equal(s.lines("c", "vont", "O2Case02.txt", crlf=True), changed, "flask file rewritten with 24 lines")
 s.done()
