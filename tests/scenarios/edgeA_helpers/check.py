@@ -49,4 +49,15 @@ ev, d = run("014", "createlog.vrs")
 if d:
     s.equal(box(d, "Text1(9)"), "005.090307", "event number of the manual log")
     s.equal((box(d, "Text1(4)"), box(d, "Text1(5)")), ("05-Jan-2007", "09:03:07"), "manual log date and time")
+# With the cruise's at-depth file there, the navigation file of station 20 is not read.
+import os
+os.makedirs(s.host("q", "codes", "0701", "events"), exist_ok=True)
+with open(s.host("q", "codes", "0701", "events", "0701CTDATDEPTH.csv"), "wb") as f:
+    f.write(b"0701,187.150000,93.3,26.7,RR,1,05-Jul-2007,07:20:10,32.83538,-117.34093,CTD,CTD AT DEPTH,,,05-Jul-2007\r\n")
+os.remove(s.host("q", "codes", "0701", "LOGS", "0701020.Log"))
+ev, d = run("020")
+if d:
+    s.equal([e["text"] for e in ev if e["event"] == "msg"], [], "020 again: the navigation file is not read")
+    s.equal(s.lines("q", "codes", "0701", "LOGS", "0701020.Log")[0].split(",")[6:10], ["", "", "", "-"],
+            "020 again: no navigation time or position in the event line")
 s.done()
