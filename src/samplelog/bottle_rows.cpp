@@ -72,8 +72,15 @@ std::string UnusedFlask(Context& cx) {
   return {};
 }
 
-bool Confirm(Context& cx, const std::string& text, const std::string& title) {
-  return cx.prompter.Ask(text, title, Buttons::YesNo, Icon::Critical) == Answer::Yes;
+// The question before an erase or an insert; Yes makes the selected row the grid's current row
+// and copies the log as it stands (row r, its cells, N).
+bool ConfirmRowChange(Context& cx, const std::string& text, const std::string& title, int& r, RowCopies& copy) {
+  if (cx.prompter.Ask(text, title, Buttons::YesNo, Icon::Critical) != Answer::Yes) return false;
+  Grid& g = cx.grid();
+  r = g.SelRow();
+  g.SetRow(r);
+  copy = CopyRows(cx);
+  return true;
 }
 
 }  // namespace
@@ -91,13 +98,12 @@ void ApplyNutrientRule(Context& cx, const std::string& caption) {
 }
 
 void EraseBottle(Context& cx, const std::string& caption) {
-  if (!Confirm(cx, "This will erase the line completely and renumber all subsequent bottles, OK?  Y/N",
-               "Erase sample bottle?  Y/N?"))
+  int r = 0;
+  RowCopies copy;
+  if (!ConfirmRowChange(cx, "This will erase the line completely and renumber all subsequent bottles, OK?  Y/N",
+                        "Erase sample bottle?  Y/N?", r, copy))
     return;
   Grid& g = cx.grid();
-  const int r = g.SelRow();
-  g.SetRow(r);
-  RowCopies copy = CopyRows(cx);
   const int N = copy.N;
   if (N == 0 || r > N) {
     cx.prompter.Message(N == 0 ? "This sample log holds no bottles: there is nothing to erase."
@@ -128,13 +134,12 @@ void EraseBottle(Context& cx, const std::string& caption) {
 // numbering takes the insert up); the sample numbers of a renumbered bottle that were its
 // Niskin number (Sample, Salt, Nuts, Chl, Phyto, columns 13 to 16) follow it.
 void InsertBottle(Context& cx, const std::string& caption) {
-  if (!Confirm(cx, "This will insert a line and renumber all subsequent bottles, OK?  Y/N",
-               "Insert sample bottle?  Y/N?"))
+  int r = 0;
+  RowCopies copy;
+  if (!ConfirmRowChange(cx, "This will insert a line and renumber all subsequent bottles, OK?  Y/N",
+                        "Insert sample bottle?  Y/N?", r, copy))
     return;
   Grid& g = cx.grid();
-  const int r = g.SelRow();
-  g.SetRow(r);
-  RowCopies copy = CopyRows(cx);
   const int N = copy.N;
   if (N >= 24) {
     cx.prompter.Message("All 24 bottle rows are in use: no bottle can be inserted.");

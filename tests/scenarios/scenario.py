@@ -55,6 +55,18 @@ class Scenario:
             self.failures.append(f"{script}: exit status {p.returncode}: {p.stderr.strip()}")
         return p.returncode, [json.loads(line) for line in p.stdout.splitlines() if line.strip()]
 
+    def run_station(self, config_lines, station, script="station.vrs"):
+        """Starts the program anew with configuration value 5 (the next station) set to station,
+        the other values from config_lines; returns (events, last dump or None)."""
+        lines = list(config_lines)
+        lines[4] = station.encode()
+        with open(self.host("c", "vont", "VONT.cfg"), "wb") as f:
+            f.write(b"\r\n".join(lines))
+        _, ev = self.run_again(script)
+        dd = [e for e in ev if e["event"] == "dump"]
+        self.expect(bool(dd), station + ": dumped")
+        return ev, dd[-1] if dd else None
+
     def messages(self):
         return [e["text"] for e in self.of("msg")]
 

@@ -6,14 +6,7 @@ cfg = s.read_bytes("c", "vont", "VONT.cfg").split(b"\r\n")
 
 
 def run(station, script="station.vrs"):
-    lines = list(cfg)
-    lines[4] = station.encode()
-    with open(s.host("c", "vont", "VONT.cfg"), "wb") as f:
-        f.write(b"\r\n".join(lines))
-    rc, ev = s.run_again(script)
-    dd = [e for e in ev if e["event"] == "dump"]
-    s.expect(bool(dd), station + ": dumped")
-    return ev, dd[-1] if dd else None
+    return s.run_station(cfg, station, script)
 
 
 def col(d, c, rows=range(1, 7)):

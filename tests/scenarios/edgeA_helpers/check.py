@@ -7,14 +7,7 @@ TOO_MANY = "Too many fields for routine... Max allowed for this is  5"
 
 
 def run(station, script="station.vrs"):
-    lines = list(cfg)
-    lines[4] = station.encode()
-    with open(s.host("c", "vont", "VONT.cfg"), "wb") as f:
-        f.write(b"\r\n".join(lines))
-    rc, ev = s.run_again(script)
-    dd = [e for e in ev if e["event"] == "dump"]
-    s.expect(bool(dd), station + ": dumped")
-    return ev, dd[-1] if dd else None
+    return s.run_station(cfg, station, script)
 
 
 def box(d, c):
