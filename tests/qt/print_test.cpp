@@ -49,15 +49,10 @@ struct PrintingProgram : testing::CruiseProgram {
 // What a command prints on its standard output ("" when it cannot be run).
 std::string Output(const std::vector<std::string>& argv) { return RunProcess(argv, "").output; }
 
-fs::path PdfFolder() {
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : "/root") / "PDF";
-}
-
 std::set<fs::path> PdfFiles() {
   std::set<fs::path> files;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(PdfFolder(), ec))
+  for (const auto& e : fs::directory_iterator(testing::CupsPdfFolder(), ec))
     if (e.path().extension() == ".pdf") files.insert(e.path());
   return files;
 }
@@ -143,7 +138,7 @@ TEST(Printing, TheMainWindowPrintsOnOnePageOfTheDefaultPrinterInEachOrientation)
     p.windows.Act([&](UserActions& a) { a.Menu(c.menu); });
     EXPECT_TRUE(p.prompter.asked.empty()) << c.menu << ": " << p.prompter.asked.front().text;
     fs::path pdf = AwaitNewPdf(before);
-    ASSERT_FALSE(pdf.empty()) << c.menu << ": no PDF arrived in " << PdfFolder();
+    ASSERT_FALSE(pdf.empty()) << c.menu << ": no PDF arrived in " << testing::CupsPdfFolder();
     std::string info = Output({"pdfinfo", pdf.string()});
     EXPECT_EQ(InfoField(info, "Pages"), "1") << info;
     double w = 0, h = 0;

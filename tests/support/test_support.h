@@ -21,7 +21,18 @@
 #include "platform/desktop_services.h"
 #include "platform/prompter.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace vont::testing {
+
+// Where the cups-pdf queue puts the prints of this user: the "PDF" folder of the home folder
+// the user database gives (what cups-pdf uses), not $HOME, which a test runner may change.
+inline std::filesystem::path CupsPdfFolder() {
+  const passwd* pw = ::getpwuid(::getuid());
+  const char* home = pw && pw->pw_dir ? pw->pw_dir : std::getenv("HOME");
+  return std::filesystem::path(home ? home : "/root") / "PDF";
+}
 
 // A fresh folder under the system's temporary folder, removed again at the end of the test
 // (kept when the variable KEEP is set, to look at what a test left).

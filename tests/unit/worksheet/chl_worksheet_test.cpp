@@ -269,7 +269,7 @@ TEST_F(ChlWorksheetTest, LibreOfficeFillsPrintsAndStoresTheWorksheet) {
     GTEST_SKIP() << "LibreOffice Calc, python3-uno or the bridge tools/chl_worksheet.py is not installed";
   bool printer = !FindProgram({"lp"}).empty() &&
                  RunProcess({"lpstat", "-d"}, "").output.find("system default destination:") != std::string::npos;
-  fs::path pdfs = fs::path(std::getenv("HOME") ? std::getenv("HOME") : "/root") / "PDF";
+  fs::path pdfs = CupsPdfFolder();
   auto listPdfs = [&pdfs] {
     std::set<fs::path> found;
     std::error_code ec;
