@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/navigation.h"
+#include "outputs/bottle_values.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/number.h"
@@ -354,6 +355,37 @@ TEST(ProcBox, SameNumberAsksNothing) {
     h.act.Leave("frmSampForm", "Text1(0)");
   }
   EXPECT_TRUE(h.prompter.asked.empty());
+}
+
+// A station shown from its saved log by LOAD or by a typed Proc# must not keep the cast of the
+// station left behind: the salt and station files take the CTD temperature and salinity of each
+// bottle from the cast log table before the marker cells of the grid.
+TEST(SavedLogAfterACast, LoadAndProcNumberLeaveNoCastOfTheStationLeft) {
+  struct Case {
+    const char* how;
+    bool byLoad;
+  };
+  for (Case c : {Case{"LOAD", true}, Case{"Proc# Enter", false}}) {
+    Started h("006");
+    h.WriteCastLog("006");
+    h.Start();  // no log of 006 or 005: the cast log of 006 is laid out
+    ASSERT_EQ(h.st().CtdLogTable.Get(1, 5), "5.1234") << c.how;
+    ASSERT_EQ(h.LoadCaption(), "LOAD") << c.how;
+    if (c.byLoad) {
+      h.SetBox("002");
+      h.Click(1);
+    } else {
+      h.act.TypeText("frmSampForm", "Text1(0)", "3");
+      h.prompter.answers = {Answer::Yes};
+      h.act.PressEnter("frmSampForm", "Text1(0)");
+    }
+    ASSERT_EQ(h.st().OrderOcc, 3) << c.how;
+    ASSERT_EQ(h.cx().grid().Text(1, kMrkT), "4.50") << c.how;  // station 3's own log
+    EXPECT_EQ(h.st().CtdLogTable.Get(1, 5), "") << c.how;
+    EXPECT_EQ(h.st().CtdLogTable.Get(0, 8), "") << c.how;
+    EXPECT_EQ(h.st().EventFields[2], "") << c.how;
+    EXPECT_EQ(StationTemperature(h.cx(), 1), MarkerTemperature("4.50")) << c.how;
+  }
 }
 
 // ---- the Leg box
