@@ -17,6 +17,7 @@
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/ph_window.h"
 #include "createlog/create_log.h"
+#include "ctd/station_loading.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/grid_editing.h"
 #include "samplelog/initials_window.h"
@@ -77,7 +78,9 @@ void Program::Restart() {
     if (name != kStationListWindow) m_forms.Unload(name);
   }
   // The program state lives for the whole run (StudyEdited, CastLogRead, the first O2 draw
-  // time...); the start-up reads the configuration into it again.
+  // time...); the start-up reads the configuration into it again. The cast of the station that
+  // was on screen goes, as at a fresh start: the station files read a bottle's CTD values from it.
+  ClearCastTables(m_cx);
   Start();
 }
 

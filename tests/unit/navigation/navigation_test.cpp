@@ -388,6 +388,20 @@ TEST(SavedLogAfterACast, LoadAndProcNumberLeaveNoCastOfTheStationLeft) {
   }
 }
 
+// The restart after the configuration editor opens the configured station as a fresh start does:
+// a station shown from its saved log has no cast of the station that was on screen before.
+TEST(SavedLogAfterACast, RestartOnAStationWithASavedLogLeavesNoCast) {
+  Started h("006");
+  h.WriteCastLog("006");
+  h.Start();
+  ASSERT_EQ(h.st().CtdLogTable.Get(1, 5), "5.1234");
+  h.root.SetCfgValue(5, "003");
+  h.program->Restart();
+  ASSERT_EQ(h.cx().grid().Text(1, kMrkT), "4.50");  // station 3's own log
+  EXPECT_EQ(h.st().CtdLogTable.Get(1, 5), "");
+  EXPECT_EQ(StationTemperature(h.cx(), 1), MarkerTemperature("4.50"));
+}
+
 // ---- the Leg box
 
 TEST(LegBox, EnterAndLeavingCopyItToThePartnerWindow) {
