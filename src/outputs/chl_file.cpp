@@ -76,7 +76,6 @@ void WriteChlFile(Context& cx) {
   target.backupName = [&](const std::string& p) { return p + date + "_" + time; };
   OutputFile file(cx, target);
   if (!file.Open()) return;
-  if (file.replaced()) st.ChlFileReplaced = kTrue;
 
   bool loaded = false;
   st.ChlVolumes.fill({});
@@ -108,6 +107,8 @@ void WriteChlFile(Context& cx) {
                     st.CtdLogTable.Get(n, 14));
   }
   if (!file.Write({}, lines)) return;
+  // Yes at an existence question: the cruise folder's, or the program folder's after a failed write.
+  if (file.replaced()) st.ChlFileReplaced = kTrue;
   MarkSaved(cx, "+Chl File");
 
   FillChlWorksheet(cx);

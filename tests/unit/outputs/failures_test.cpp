@@ -166,6 +166,38 @@ TEST_F(Failures, CancelWritesEachFileLocally) {
   EXPECT_EQ(Lines("C:\\VONT\\0701stacst").size(), 3u);
 }
 
+// The network drops after the chl file was opened: Cancel moves to the program folder, where
+// this station's file of an earlier local save is replaced (Yes), so the worksheet gives the
+// station its own vials back rather than new ones.
+TEST_F(Failures, AChlFileReplacedInTheProgramFolderAfterAFailedWriteTakesItsVialsBack) {
+  std::filesystem::remove(Host("C:\\VONT\\chlfiltvol.txt"));
+  program->files().WriteLines("C:\\VONT\\0701CHL005", {"an earlier local save"});
+  st().Holdcfg[21] = "30";
+  class Dropper : public Prompter {
+   public:
+    Dropper(RecordingPrompter& inner, FileSystem& files) : m_inner(inner), m_files(files) {}
+    Answer Ask(const std::string& t, const std::string& ti, Buttons b, Icon i) override {
+      // The volume list is read after the file was opened: the share goes away then.
+      if (Contains(t, "chlfiltvol.txt")) m_files.FailWritesUnder("Q:\\CODES\\0701\\Chl\\");
+      return m_inner.Ask(t, ti, b, i);
+    }
+    std::string OpenFile(const std::string&, const std::string&, const std::string&) override { return {}; }
+
+   private:
+    RecordingPrompter& m_inner;
+    FileSystem& m_files;
+  } dropper(prompter, program->files());
+  prompter.Queue({Answer::Cancel, Answer::Yes});
+  Context c{st(), program->forms(), program->files(), dropper, clock, desktop, program->procs(), program->worksheets()};
+  WriteChlFile(c);
+  EXPECT_TRUE(prompter.AllAnswersUsed());
+  EXPECT_EQ(prompter.asked[1].title, kNetworkTitle);
+  EXPECT_EQ(prompter.asked[2].text, "C:\\VONT\\0701CHL005 exists! Do you want to overwrite? Y/N/Cancel (No will append)");
+  EXPECT_EQ(Lines("C:\\VONT\\0701CHL005").size(), 17u);
+  EXPECT_EQ(st().ChlFileReplaced, kTrue);
+  EXPECT_EQ(st().Holdcfg[21], " 30");  // vials 19 to 30 again
+}
+
 TEST_F(Failures, ALocalFallbackThatFailsTooIsReportedAndLeavesNothingHalfWritten) {
   WriteSaltFile(cx());
   std::string before = File(kSalt);
