@@ -47,10 +47,10 @@ void OnCombo(int index, Context& cx) {
 void LineBoxClick(Context& cx) {
   Form& f = cx.main();
   Control& staBox = f["Combo1(1)"];
-  std::string number = LineListNumber(f["Combo1(0)"].text);
+  std::optional<std::string> number = LineListNumber(f["Combo1(0)"].text);
   // A Line text that could lead out of the program folder names no list.
-  if (!number.empty()) {
-    std::string path = cx.state.ProgPath + "Line" + number + ".txt";
+  if (number) {
+    std::string path = cx.state.ProgPath + "Line" + *number + ".txt";
     if (cx.files.FileExists(path)) {
       if (auto lines = cx.files.ReadLines(path)) {
         staBox.items = CountedLines(*lines);

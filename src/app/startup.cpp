@@ -14,9 +14,11 @@
 
 namespace vont {
 
-std::string LineListNumber(const std::string& lineText) {
-  std::string n = ReplaceAll(RemoveBlanks(lineText), ".", "");
-  if (n.find_first_of("\\/:") != std::string::npos) return {};
+std::optional<std::string> LineListNumber(const std::string& lineText) {
+  std::string stripped = RemoveBlanks(lineText);
+  std::string n = ReplaceAll(stripped, ".", "");
+  // Separators, a drive and a text of dots only (such as "..") name no list.
+  if (n.find_first_of("\\/:") != std::string::npos || (n.empty() && !stripped.empty())) return std::nullopt;
   return n;
 }
 
@@ -28,9 +30,9 @@ void FillHeaderBoxes(Context& cx) {
   f["Text1(2)"].text = H[3];
   f["Text1(3)"].text = H[4];
   FillComboFromFile(cx, prog + "Lines.txt", 0, 0, "SAMPLE");
-  std::string line = LineListNumber(f["Combo1(0)"].text);
-  if (line.empty()) f["Combo1(1)"].text.clear();
-  else FillComboFromFile(cx, prog + "Line" + line + ".txt", 1, 0, "SAMPLE");
+  std::optional<std::string> line = LineListNumber(f["Combo1(0)"].text);
+  if (!line) f["Combo1(1)"].text.clear();
+  else FillComboFromFile(cx, prog + "Line" + *line + ".txt", 1, 0, "SAMPLE");
   FillComboFromFile(cx, prog + "CastType.txt", 2, 0, "SAMPLE");
   Control& cast = f["Combo1(3)"];
   cast.items = {"1", "2", "3"};

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "form/context.h"
 
 namespace vont {
@@ -8,8 +11,8 @@ namespace vont {
 void RunStartup(Context& cx);
 // Fills the header boxes, combo lists, Proc# box and initials from the configuration.
 void FillHeaderBoxes(Context& cx);
-// The Line box text as part of the station-list file name ("93.3" gives "933");
-// "" when the text could name a file outside the program folder.
-std::string LineListNumber(const std::string& lineText);
+// The Line box text as part of the station-list file name ("93.3" gives "933", an empty
+// text ""); nothing when the text could name a file outside the program folder.
+std::optional<std::string> LineListNumber(const std::string& lineText);
 
 }  // namespace vont

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/config_editor.h"
+
 namespace vont {
 
 // The control as a person can reach it: shown and enabled. A hidden or disabled one takes no
@@ -86,6 +88,12 @@ void UserActions::Background() { m_p.Dispatch(Event{EventKind::Background, kMain
 
 void UserActions::CloseWindow(const std::string& form) {
   if (form == kMainWindow) return;
+  // The configuration editor's close box is its "Close Window": the window is unloaded, so
+  // that the next opening reads the file again instead of showing what was left typed.
+  if (form == kConfigEditor) {
+    m_p.forms().Unload(form);
+    return;
+  }
   m_p.forms().Hide(form);
 }
 

@@ -30,7 +30,8 @@ class UserActions {
   void SetCheck(const std::string& form, const std::string& control, bool on);
   void Background();
   // The window's close box: the window is hidden and stays loaded (the main window never
-  // closes this way; it goes through File, Exit).
+  // closes this way; it goes through File, Exit). The configuration editor is unloaded, as by
+  // its "Close Window".
   void CloseWindow(const std::string& form);
 
   // The main grid (or the grid of another window).

@@ -94,6 +94,16 @@ TEST_F(FormWindowTest, TheInitialsWindowShowsTheListAndHidesTheUnusedBoxes) {
   EXPECT_FALSE(d->program->forms().Get("frmInitials")->visible());
 }
 
+TEST_F(FormWindowTest, TheConfigurationEditorsCloseBoxUnloadsIt) {
+  d->windows.mainWindow()->menuAction("mnuEditCfg")->trigger();
+  QPointer<FormWindow> w = d->windows.window("frmEditCfg");
+  ASSERT_FALSE(w.isNull());
+  w->close();
+  EXPECT_FALSE(d->program->forms().IsLoaded("frmEditCfg"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+}
+
 TEST_F(FormWindowTest, ControlsWithAGeometryArePlacedByItsTwips) {
   d->program->forms().Show("frmTestWin");
   d->windows.RefreshAll();

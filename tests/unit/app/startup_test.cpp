@@ -107,6 +107,7 @@ TEST_F(Startup, TheLineBoxNamesTheStationList) {
       {"..\\..\\Secret", {}},
       {"C:\\Secret", {}},
       {"..", {}},
+      {"", {"EMPTY"}},                      // no Line text: the list is Line.txt
   };
   for (const auto& c : cases) {
     t.Write("c/vont/Lines.txt", c.line + "\r\n");
@@ -117,7 +118,9 @@ TEST_F(Startup, TheLineBoxNamesTheStationList) {
     EXPECT_TRUE(prompter.asked.empty());
   }
   EXPECT_EQ(LineListNumber(" 93.3"), "933");
-  EXPECT_EQ(LineListNumber("a:b"), "");
+  EXPECT_EQ(LineListNumber(""), "");
+  EXPECT_EQ(LineListNumber("a:b"), std::nullopt);
+  EXPECT_EQ(LineListNumber(".."), std::nullopt);
 }
 
 TEST_F(Startup, MissingComboListsGiveEmptyBoxesWithoutAMessage) {
@@ -282,7 +285,7 @@ TEST(DemoCruise, LoadsWithoutAMessage) {
   EXPECT_EQ(f["Combo1(0)"].text, "93.3");
   EXPECT_FALSE(f["Combo1(1)"].items.empty());
   for (const auto& line : f["Combo1(0)"].items) {
-    std::string list = st.ProgPath + "Line" + LineListNumber(line) + ".txt";
+    std::string list = st.ProgPath + "Line" + LineListNumber(line).value_or("?") + ".txt";
     EXPECT_TRUE(p.files().FileExists(list)) << list;
   }
   for (int c = 1; c <= 6; ++c) {

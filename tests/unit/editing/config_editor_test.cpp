@@ -81,6 +81,25 @@ TEST(ConfigEditor, ThirtyLinesGiveTheFirst23) {
   EXPECT_EQ(file.find("v24"), std::string::npos);
 }
 
+// Closing the editor by its title bar is "Close Window": nothing is written, and the next
+// opening shows the file again (a save may have moved the next station on meanwhile).
+TEST(ConfigEditor, TheCloseBoxUnloadsAndTheNextOpeningReadsTheFile) {
+  Harness h;
+  h.program->Start();
+  std::string before = h.root.Read(kCfg);
+  h.actions->Menu("mnuEditCfg");
+  h.actions->TypeText(kConfigEditor, "Text1(1)", "typed, not saved");
+  h.actions->CloseWindow(kConfigEditor);
+  EXPECT_FALSE(h.program->forms().IsLoaded(kConfigEditor));
+  EXPECT_EQ(h.root.Read(kCfg), before);
+  std::string saved = before;
+  saved.replace(saved.find("Vastrin"), 7, "Moved");
+  h.root.Write(kCfg, saved);
+  h.actions->Menu("mnuEditCfg");
+  EXPECT_EQ(h.W(kConfigEditor)["Text1(1)"].text, "Moved");
+  EXPECT_EQ(h.S().Holdcfg[1], "Moved");
+}
+
 TEST(ConfigEditor, AFailedWriteIsToldAndKeepsFileAndBoxes) {
   Harness h;
   h.program->Start();
