@@ -119,8 +119,14 @@ std::vector<std::string> LoadPartnerColumnTitles(Context& cx, const std::string&
     cx.prompter.Message("Can't find " + path + ", fix/find and rerun...");
     return {};
   }
-  std::vector<std::string> titles = ReadListLines(path, cx.files);
-  if (titles.size() > std::size_t(kPartnerCols)) titles.resize(std::size_t(kPartnerCols));
+  // Every line that is not empty is a title as it stands, a line of blanks too, so that the
+  // titles after it keep their columns.
+  std::vector<std::string> titles;
+  for (std::string& line : cx.files.ReadLines(path).value_or(std::vector<std::string>{})) {
+    if (line.empty()) continue;
+    if (titles.size() == std::size_t(kPartnerCols)) break;
+    titles.push_back(std::move(line));
+  }
   return titles;
 }
 

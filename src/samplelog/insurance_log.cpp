@@ -1,4 +1,6 @@
 // The local insurance copy of the log being keyed in, and its reload after a crash.
+#include <algorithm>
+
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_file.h"
 #include "samplelog/sample_log_grid.h"
@@ -30,8 +32,14 @@ void WriteInsuranceLog(Context& cx, int row) {
   ProgramState& st = cx.state;
   bool ok;
   if (row == 0) {
+    // The box's digits name the station; any other text there (a number not yet confirmed
+    // with Enter, or a path) goes by its number, as the save does, so that it never places the
+    // copy, or the log saved after it, in another folder.
     std::string box = cx.main()["Text1(0)"].text;
-    PadField(box, 3, "L", "0");
+    if (std::all_of(box.begin(), box.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      PadField(box, 3, "L", "0");
+    else
+      box = Format(Val(box), "000");
     st.OrderOccStr = box;
     // The header goes out in the sample log's own layout, so a load of the copy reads it right.
     std::vector<std::string> lines{JoinFields(SampleLogHeaderFields(cx)), InsuranceRowLine(cx, 0)};

@@ -107,7 +107,7 @@ void LoadSampleLog(Context& cx, const std::string& path) {
       if (n == 27 && !blank) {  // a further log follows in the same file: the last one counts
         n = 0;
         table.Clear();
-      } else if (n > 27 && !blank) {
+      } else if (n > 27 && Trim(line).size() >= 3) {  // a line that would be stored past the last line
         cx.prompter.Message("Cant find " + path);
         return;
       }

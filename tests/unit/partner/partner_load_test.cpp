@@ -165,6 +165,19 @@ TEST(PartnerLoad, TitlesBeyondTheThirteenthAreIgnored) {
   EXPECT_TRUE(h.prompter.asked.empty());
 }
 
+TEST(PartnerLoad, TitlesAreTheNonEmptyLinesAsRead) {
+  // An empty line takes no column; a line of blanks is a title like any other and keeps the
+  // titles after it in their columns.
+  PartnerRun h;
+  h.root.WriteLines("c/vont/PARNCols.txt", {"Nisk", "", "  ", " Depth ", "HPLC"});
+  Form& p = h.Load();
+  EXPECT_EQ(p.grid()->Text(0, 0), "Nisk");
+  EXPECT_EQ(p.grid()->Text(0, 1), "  ");
+  EXPECT_EQ(p.grid()->Text(0, 2), " Depth ");
+  EXPECT_EQ(p.grid()->Text(0, 3), "HPLC");
+  EXPECT_EQ(p.grid()->Text(0, 4), "");
+}
+
 TEST(PartnerLoad, MarksProdoBottles) {
   PartnerRun h;
   h.program->Start();

@@ -40,6 +40,25 @@ TEST_F(InsuranceLog, RowZeroStartsTheCopyAndBottleRowsAppend) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
+TEST_F(InsuranceLog, TheStationNumberOfTheCopyIsANumber) {
+  // What the Proc# box holds names the copy: digits as they stand, padded to 3; any other text
+  // by its number, so that a path typed into the box never places the copy (nor the log saved
+  // after it) in another folder.
+  FillStation();
+  struct Case {
+    const char* box;
+    const char* orderOcc;
+  };
+  for (const Case& c : {Case{"7", "007"}, Case{"0012", "0012"}, Case{"8\\..\\..\\x", "008"},
+                        Case{" 9", "009"}, Case{"", "000"}}) {
+    main()["Text1(0)"].text = c.box;
+    WriteInsuranceLog(cx(), 0);
+    EXPECT_EQ(st().OrderOccStr, c.orderOcc) << c.box;
+    EXPECT_FALSE(Lines(std::string("C:\\VONT\\0701") + c.orderOcc + "SLogI.csv").empty()) << c.box;
+  }
+  EXPECT_FALSE(files().FileExists("C:\\xSLogI.csv"));
+}
+
 TEST_F(InsuranceLog, F3PutsTheKeyedEntriesBackExactly) {
   FillStation();
   main()["Text1(0)"].text = "007";

@@ -269,6 +269,14 @@ TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
     EXPECT_EQ(main()["Text1(0)"].text, "keep") << b.what;
   }
 
+  // After a blank 28th line, a line too short to hold a field stores nothing: the log loads.
+  prompter.asked.clear();
+  WriteRaw(kPath, full + "\r\n x \r\n");
+  LoadSampleLog(cx(), kPath);
+  EXPECT_TRUE(prompter.asked.empty());
+  EXPECT_EQ(main()["Text1(0)"].text, "004");
+  EXPECT_EQ(st().LogSaved, kTrue);
+
   // A line of too many fields: the splitter's message, the rest of the line dropped.
   prompter.asked.clear();
   std::vector<std::pair<int, std::string>> many;
