@@ -314,7 +314,8 @@ TEST_F(ChlWorksheetTest, LibreOfficeFillsPrintsAndStoresTheWorksheet) {
       ASSERT_EQ(magic, "P5");
       long dark = std::count_if(pixels.begin(), pixels.end(), [](char c) { return static_cast<unsigned char>(c) < 200; });
       EXPECT_GT(dark, 50) << "the printed worksheet is blank";
-      fs::remove(pdf);
+      // The print stays: another run of this test at the same time (a second build tree) may be
+      // waiting for a new worksheet print in the same folder and take this one.
     }
   }
   fs::path xls = root.path() / "q" / "codes" / "0701" / "Chl" / "0701ChlForm005.xls";
