@@ -180,6 +180,9 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   st.LogSaved = kFalse;
   SetOrderOcc(st, CInt(Val(box)));
   ClearGrid(cx);
+  // As for NEXT: the cast log of the station left behind must not give this station's files
+  // their CTD temperatures and salinities.
+  ClearCastTables(cx);
   st.SlogFile = StationLogFile(st);
   if (cx.files.FileExists(st.SlogFile)) {
     OpenStationLog(cx);
