@@ -98,8 +98,10 @@ void LoadNext(Context& cx) {
   SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
   f["Text1(0)"].text = st.OrderOccStr;
   // The station on screen (start-up shows one while the caption still reads LOAD) must not
-  // leave its temperatures, comments or initials in the next station's log.
+  // leave its temperatures, comments or initials in the next station's log, nor its cast log
+  // in the next station's files.
   ClearGrid(cx);
+  ClearCastTables(cx);
   st.SlogFile = StationLogFile(st);
   if (cx.files.FileExists(st.SlogFile)) {
     OpenStationLog(cx);
