@@ -98,8 +98,8 @@ void LoadNext(Context& cx) {
   SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
   f["Text1(0)"].text = st.OrderOccStr;
   // The station on screen (start-up shows one while the caption still reads LOAD) must not
-  // leave its temperatures, comments or initials in the next station's log, nor its cast log
-  // in the next station's files.
+  // leave its temperatures, comments or initials in the next station's log, nor its cast: the
+  // salt and station files prefer the cast log's CTD values to the grid's marker cells.
   ClearGrid(cx);
   ClearCastTables(cx);
   st.SlogFile = StationLogFile(st);
@@ -182,8 +182,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   st.LogSaved = kFalse;
   SetOrderOcc(st, CInt(Val(box)));
   ClearGrid(cx);
-  // As for NEXT: the cast log of the station left behind must not give this station's files
-  // their CTD temperatures and salinities.
+  // The cast of the station left behind must not be filed with a log read from its file.
   ClearCastTables(cx);
   st.SlogFile = StationLogFile(st);
   if (cx.files.FileExists(st.SlogFile)) {
