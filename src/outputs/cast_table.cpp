@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "samplelog/sample_log_text.h"
 #include "state/field_helpers.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -50,14 +51,16 @@ std::string StationKey(const std::string& sta) {
 
 StationKeys ComputeStationKeys(Context& cx) {
   Form& f = cx.main();
+  // The boxes' commas are written as ";", so that no line gains a column.
+  auto box = [&](const char* control) { return NoCommas(f[control].text); };
   StationKeys k;
-  k.cruise = Padded(ReplaceAll(Upper(f["Text1(1)"].text), "VASTRIN ", ""), 4, "L", "0");
-  k.line = Padded(f["Combo1(0)"].text, 4, "L", "0");
-  k.station = StationKey(f["Combo1(1)"].text);
-  k.orderOcc = Padded(f["Text1(0)"].text, 3, "L", "0");
-  k.event = Padded(f["Text1(9)"].text, 5, "L", "S");
-  k.date = Padded(Trim(f["Text1(4)"].text), 11, "L", "S");
-  k.time = Padded(Trim(f["Text1(5)"].text), 8, "L", "S");
+  k.cruise = Padded(ReplaceAll(Upper(box("Text1(1)")), "VASTRIN ", ""), 4, "L", "0");
+  k.line = Padded(box("Combo1(0)"), 4, "L", "0");
+  k.station = StationKey(box("Combo1(1)"));
+  k.orderOcc = Padded(box("Text1(0)"), 3, "L", "0");
+  k.event = Padded(box("Text1(9)"), 5, "L", "S");
+  k.date = Padded(Trim(box("Text1(4)")), 11, "L", "S");
+  k.time = Padded(Trim(box("Text1(5)")), 8, "L", "S");
   return k;
 }
 

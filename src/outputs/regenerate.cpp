@@ -1,8 +1,10 @@
 #include <vector>
 
+#include "ctd/station_loading.h"
 #include "outputs/output_file.h"
 #include "outputs/station_csv_file.h"
 #include "outputs/station_writers.h"
+#include "samplelog/sample_log_grid.h"
 #include "state/number.h"
 
 namespace vont {
@@ -23,6 +25,10 @@ void RegenerateStationCsvFiles(Context& cx) {
         !cx.procs.RegenerationProgress(done, static_cast<int>(found.size())))
       return;
     ShowStatus(cx, "Loading " + logPath(n));
+    // The station's temperatures come from its own log: the grid and the cast log of the
+    // station shown before are emptied first, as a move to another station does.
+    ClearGrid(cx);
+    ClearCastTables(cx);
     if (cx.procs.OpenStationLog) cx.procs.OpenStationLog(cx);
     cx.clock.Pause(5);
     WriteStationCsvFiles(cx);

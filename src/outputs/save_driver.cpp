@@ -128,7 +128,7 @@ bool SaveStation(Context& cx) {
 
   Grid& g = cx.grid();
   std::vector<std::string> bottles;
-  for (int r = 1; r <= 24 && !Trim(g.Text(r, kSample)).empty(); ++r) bottles.push_back(CruiseLine(cx, prefix, r));
+  for (int r = 1; r <= 24 && !g.Text(r, kSample).empty(); ++r) bottles.push_back(CruiseLine(cx, prefix, r));
   std::vector<std::string> initials{CruiseLine(cx, prefix, kInitialsRow)};
 
   const std::string csv = st.DataPath + "CSV\\";

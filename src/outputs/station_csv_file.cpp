@@ -10,6 +10,7 @@
 #include "outputs/output_file.h"
 #include "outputs/station_writers.h"
 #include "samplelog/order_occ.h"
+#include "samplelog/sample_log_text.h"
 #include "state/field_helpers.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -87,6 +88,8 @@ struct StationWrite {
 
 std::string DataLine(Context& cx, int r, StationWrite& w, bool& entryMarked) {
   Grid& g = cx.grid();
+  // A cell's text as a field: its commas written as ";", so that no line gains a column.
+  auto cell = [&](int c) { return NoCommas(g.Text(r, c)); };
   Control& castType = cx.main()["Combo1(2)"];
   std::vector<std::string> f = BlankFields();
   const StationKeys& k = w.keys;
@@ -97,13 +100,13 @@ std::string DataLine(Context& cx, int r, StationWrite& w, bool& entryMarked) {
   f[5] = " " + k.event + " ";
   f[6] = " " + k.date + " ";
   f[7] = " " + k.time + " ";
-  f[8] = " " + Padded(g.Text(r, 0), 3, "L", "0") + " ";
-  f[9] = " " + Padded(g.Text(r, 1), 3, "L", "0") + " ";
-  f[10] = Padded(g.Text(r, 2), 6, "L", "S") + " ";
+  f[8] = " " + Padded(cell(0), 3, "L", "0") + " ";
+  f[9] = " " + Padded(cell(1), 3, "L", "0") + " ";
+  f[10] = Padded(cell(2), 6, "L", "S") + " ";
   f[11] = IsStandardDepth(g.Text(r, 2)) ? "  OSL " : std::string(6, ' ');
   f[14] = " " + StationTemperature(cx, r) + " ";
   f[19] = " " + StationSalinity(cx, r) + " ";
-  f[77] = Padded(g.Text(r, 5), 5, "L", "S") + " ";
+  f[77] = Padded(cell(5), 5, "L", "S") + " ";
   double drawn = Val(g.Text(r, 6));
   std::string drawnText = "    ";
   if (drawn > 0) drawnText = (drawn < 10 ? " " : "") + Format(drawn, "0.0");
@@ -124,7 +127,7 @@ std::string DataLine(Context& cx, int r, StationWrite& w, bool& entryMarked) {
       }
     }
   }
-  f[79] = Padded(g.Text(r, 12), 10, "R", "S");
+  f[79] = Padded(cell(12), 10, "R", "S");
   std::string upper = Upper(g.Text(r, 17));
   letters += CommentLetters(upper);
   f[87] = Padded(CleanComment(g.Text(r, 17)), 25, "R", "S");
@@ -190,7 +193,7 @@ void WriteStationCsvFiles(Context& cx) {
 
   w.keys = ComputeStationKeys(cx);
   w.vessel = VesselField(BoxText(cx, "Text1(2)"));
-  w.leg = BoxText(cx, "Text1(3)");
+  w.leg = NoCommas(BoxText(cx, "Text1(3)"));
   Grid& g = cx.grid();
   std::vector<std::string> rows, entries;
   for (int r = 1; r <= 24; ++r) {
@@ -198,7 +201,7 @@ void WriteStationCsvFiles(Context& cx) {
     bool marked = false;
     rows.push_back(DataLine(cx, r, w, marked));
     if (r == 1 || marked)
-      entries.push_back(BuildCastEntry(w.keys, w.vessel, w.leg, BoxText(cx, "Combo1(2)"), st.CastTable,
+      entries.push_back(BuildCastEntry(w.keys, w.vessel, w.leg, NoCommas(BoxText(cx, "Combo1(2)")), st.CastTable,
                                        w.bottleCount, w.prodo));
   }
   bool ok = csvFile.Write({kHeader}, rows);

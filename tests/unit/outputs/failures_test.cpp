@@ -224,12 +224,13 @@ TEST_F(Failures, AFailedAppendKeepsTheEarlierContent) {
 }
 
 TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
-  // Thirty saved logs; the loader puts each station's number into the Proc# box.
+  // Thirty saved logs; the loader lays the station out and puts its number into the Proc# box.
   for (int n = 1; n <= 30; ++n)
     program->files().WriteLines("Q:\\CODES\\0701\\LOGS\\0701" + Format(n, "000") + "SLog.csv", {"x"});
   std::vector<int> loaded;
   cx().procs.OpenStationLog = [&](Context& c) {
     loaded.push_back(std::stoi(c.state.OrderOccStr));
+    FillRosStation(*this, grid(), [&](int r, const Bottle& b) { Fill(r, b); });
     c.main()["Text1(0)"].text = c.state.OrderOccStr;
   };
   std::vector<std::pair<int, int>> progress;

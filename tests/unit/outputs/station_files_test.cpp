@@ -1,6 +1,7 @@
 // Every file of the fixture stations, byte for byte against the expected files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "outputs/station_writers.h"
@@ -113,6 +114,31 @@ TEST_F(StationFiles, StationWithBottleComments) {
   CompareWith("comments_008", {"Q:\\CODES\\0701\\salt\\salt008", "Q:\\CODES\\0701\\O2\\00802.box",
                                "Q:\\CODES\\0701\\csv\\0701008.csv", "Q:\\CODES\\0701\\csv\\0701casts.csv",
                                "Q:\\CODES\\0701\\stacst\\stacst", "Q:\\CODES\\0701\\Chl\\CHL008"});
+}
+
+TEST_F(StationFiles, CommasInBoxesAndCellsNeverShiftTheDatabaseColumns) {
+  // A comma typed into a header box or a cell would add a field to every line of the station
+  // csv file and the cast table; it is written as ";" like the commas of the comments.
+  Header("005", "93.3", "26.7", "ROS");
+  Box("Text1(9)", "1,04");
+  Box("Text1(3)", "1,2");
+  Box("Text1(5)", "04,48");
+  for (int r = 1; r <= 2; ++r)
+    Fill(r, {.niskin = std::to_string(r) + ",", .sample = std::to_string(r), .depth = "10,5", .mrkT = "9.1",
+             .mrkS = "33.1", .flask = "3,4", .o2t = "9.2", .dic = "D1,D2", .comment = "A, B"});
+  WriteStationCsvFiles(cx());
+  auto count = [](const std::string& l) { return std::count(l.begin(), l.end(), ','); };
+  auto rows = Lines("Q:\\CODES\\0701\\csv\\0701005.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  for (const std::string& l : rows) EXPECT_EQ(count(l), 88) << l;
+  EXPECT_NE(rows[1].find(", 01; , 001 ,  10;5 ,"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find(",  3;4 ,"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find(",D1;D2     ,"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find(",  1;04 , 01-Jan-2007 ,    04;48 ,"), std::string::npos) << rows[1];
+  auto casts = Lines("Q:\\CODES\\0701\\csv\\0701casts.csv");
+  ASSERT_EQ(casts.size(), 2u);
+  for (const std::string& l : casts) EXPECT_EQ(count(l), 62) << l;
+  EXPECT_NE(casts[1].find(",1;2 ,  005  ,  1;04 ,"), std::string::npos) << casts[1];
 }
 
 }  // namespace

@@ -356,6 +356,58 @@ TEST_F(Examples, StationCsvSkipsRowsWithoutASampleNumber) {
 
 // The productivity columns: a cast type "prodo" in any case with its file gives values 8 to 13;
 // a productivity cast without its file, blanks as wide as the column names.
+TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
+  // Marks 1 to n, one a minute from 04:50:11 local; two-digit marks give the bottle count alone.
+  auto marks = [](int n) {
+    std::vector<std::string> l{"* Sea-Bird bottle marks 0701", "      prDM     t090C     sal00"};
+    for (int m = 1; m <= n; ++m) {
+      l.push_back("mark number " + std::to_string(m) + ", scan " + std::to_string(1000 * m) + " is Jan 01 2007 04:" +
+                  Format(49 + m, "00") + ":11");
+      l.push_back("   480.000    9.1000   33.0100");
+    }
+    return l;
+  };
+  const std::string ctd = "Q:\\CODES\\0701\\CTD\\0701009", mrk = "Q:\\CODES\\0701\\MRK\\0701009";
+  const std::vector<std::string> nav = {"Time (UTC)           , Latitude  , Longitude",
+                                        "01/01/2007 12:40:20 ,  32 50.1234, 117 20.4560"};
+  struct Case {
+    const char* what;
+    int marks;
+    bool inMrkFolder, withNav;
+    std::string count;
+    std::vector<std::string> row2, row3;
+  } cases[] = {
+      {"24 marks and a navigation file", 24, false, true, "24",
+       {"01-Jan-2007 04:40:20", "01-Jan-2007 12:40:20", "32.83538", "117.34093"},
+       {"01-Jan-2007 04:58:11", "01-Jan-2007 12:58:13", "32.83538", "117.34093"}},
+      {"5 marks, no navigation file", 5, false, false, "5",
+       {"01-Jan-2007 04:50:11", "01-Jan-2007 12:50:13", "", ""},
+       {"01-Jan-2007 04:54:11", "01-Jan-2007 12:54:13", "", ""}},
+      {"5 marks in the MRK folder", 5, true, false, "5",
+       {"01-Jan-2007 04:50:11", "01-Jan-2007 12:50:13", "", ""},
+       {"01-Jan-2007 04:54:11", "01-Jan-2007 12:54:13", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* ext : {".mrk", ".nav"}) {
+      program->files().Remove(ctd + ext);
+      program->files().Remove(mrk + ext);
+    }
+    ASSERT_TRUE(program->files().WriteLines((c.inMrkFolder ? mrk : ctd) + ".mrk", marks(c.marks)));
+    if (c.withNav) {
+      ASSERT_TRUE(program->files().WriteLines(ctd + ".nav", nav));
+    }
+    for (int r = 1; r <= 3; ++r)
+      for (int col = 1; col <= 4; ++col) st().CastTable.Set(r, col, {});
+    EXPECT_EQ(CollectCastTimes(cx(), ctd + ".mrk", ctd + ".nav"), c.count);
+    for (int col = 1; col <= 4; ++col) {
+      EXPECT_EQ(st().CastTable.Get(2, col), c.row2[static_cast<std::size_t>(col - 1)]) << "row 2 column " << col;
+      EXPECT_EQ(st().CastTable.Get(3, col), c.row3[static_cast<std::size_t>(col - 1)]) << "row 3 column " << col;
+    }
+    EXPECT_TRUE(prompter.asked.empty());
+  }
+}
+
 TEST_F(Examples, CastEntryProductivityColumns) {
   struct Case {
     const char *proc, *castType;

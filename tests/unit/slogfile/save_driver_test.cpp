@@ -217,6 +217,14 @@ TEST_F(SaveDriver, CruiseBottleAndSampleIdFiles) {
   SaveAll(cx());
   EXPECT_EQ(Lines(kBtl).size(), 21u + 6u);
   EXPECT_EQ(Lines(kSampId).size(), 3u);
+  // A Sample cell holding a blank is not empty: the bottle lines go on past it, as the station
+  // csv file's rows do.
+  grid().SetText(7, kSample, " ");
+  st().LogSaved = kFalse;
+  st().FormOnlySave = kTrue;
+  prompter.answers = {Answer::Yes};
+  SaveAll(cx());
+  EXPECT_EQ(Lines(kBtl).size(), 27u + 20u);
 
   // With the cast table there the files are appended to as well, all 24 bottles.
   Write("Q:\\CODES\\0701\\CSV\\0701casts.csv", {"casts"});
@@ -225,7 +233,7 @@ TEST_F(SaveDriver, CruiseBottleAndSampleIdFiles) {
   st().FormOnlySave = kTrue;
   prompter.answers = {Answer::Yes};
   SaveAll(cx());
-  EXPECT_EQ(Lines(kBtl).size(), 27u + 24u);
+  EXPECT_EQ(Lines(kBtl).size(), 47u + 24u);
   EXPECT_EQ(Lines(kBtl)[0], kCruiseFileHeader);
 }
 
