@@ -181,8 +181,14 @@ bool SaveAll(Context& cx) {
       save = true;
     }
   }
-  // Without a configuration there is no folder to save to.
-  if (st.DataPath.empty()) save = false;
+  // Without a configuration there is no folder to save to: the station stays unsaved on screen.
+  if (save && st.DataPath.empty()) {
+    cx.prompter.Message(std::string("The sample log was not saved: no data folder is set in ") + kConfigPath + ".",
+                        "VONT", Icon::Critical);
+    st.FormOnlySave = kFalse;
+    ShowStatus(cx, "Sample log NOT saved...");
+    return false;
+  }
   bool written = !save || SaveStation(cx);
   st.FormOnlySave = kFalse;
   ShowStatus(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");

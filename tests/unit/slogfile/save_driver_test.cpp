@@ -327,6 +327,27 @@ TEST_F(SaveDriver, AFailedSaveKeepsTheStationOnScreen) {
   EXPECT_TRUE(Ended());
 }
 
+// Without a configuration there is no data folder: a save asked for writes nothing and says so,
+// and the station stays unsaved on screen.
+TEST_F(SaveDriver, WithoutADataFolderASaveIsNotReportedAsDone) {
+  FillStation();
+  st().DataPath.clear();
+  for (bool formOnly : {false, true}) {
+    prompter.asked.clear();
+    st().LogSaved = kFalse;
+    st().FormOnlySave = formOnly ? kTrue : kFalse;
+    prompter.answers = {Answer::Yes};
+    EXPECT_FALSE(SaveAll(cx())) << formOnly;
+    EXPECT_EQ(prompter.Texts().back(),
+              "The sample log was not saved: no data folder is set in C:\\VONT\\VONT.cfg.")
+        << formOnly;
+    EXPECT_EQ(Status(), "Sample log NOT saved...") << formOnly;
+    EXPECT_EQ(st().LogSaved, kFalse) << formOnly;
+    EXPECT_EQ(st().FormOnlySave, kFalse) << formOnly;
+    EXPECT_FALSE(files().FileExists(kLog)) << formOnly;
+  }
+}
+
 TEST_F(SaveDriver, SaveConfigFileNeedsTheConfigurationFile) {
   main()["Text1(0)"].text = "011";
   SaveConfigFile(cx());
