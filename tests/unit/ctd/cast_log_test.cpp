@@ -3,6 +3,7 @@
 #include "ctd_test_support.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/number.h"
+#include "state/text.h"
 
 namespace vont::test {
 namespace {
@@ -183,6 +184,27 @@ TEST_F(CastLog, BadInputFiles) {
     std::string log = Log("0701020.Log");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.rows + 2) << c.what;  // event line and header row
   }
+}
+
+TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
+  // The operator types the header answers; a comma there must not open a field of the cast log.
+  std::string hdr = root.Read("q/codes/0701/CTD/0701002.HDR");
+  hdr = ReplaceAll(hdr, "** Operator: JD", "** Operator: Smith, J");
+  hdr = ReplaceAll(hdr, "** Cast Type: ROS", "** Cast Type: ROS, deep");
+  root.Write("q/codes/0701/CTD/0701021.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
+  root.Write("q/codes/0701/CTD/0701021.HDR", hdr);
+  Station(21);
+  cx->main()["Combo1(2)"].text = "";
+  LoadStation(*cx);  // the dialog, cancelled, imports the cast
+  std::string log = Log("0701021.Log");
+  EXPECT_EQ(log.substr(0, log.find("\r\n")),
+            "0701,,93.3,28.0,,,,,,-,CTD,CTD AT DEPTH,,,,,STATION TYPE: ROS; deep,1");
+  const ProgramState& st = cx->state;
+  EXPECT_EQ(st.CtdLogTable.Get(0, 10), "Smith; J");
+  EXPECT_EQ(st.CtdLogTable.Get(0, 11), "ROS; deep");
+  EXPECT_EQ(st.EventFields[17], "STATIONTYPE:ROS;deep");
+  EXPECT_EQ(st.EventFields[18], "1");
+  EXPECT_EQ(cx->main()["Combo1(2)"].text, "ROS");
 }
 
 TEST_F(CastLog, CastLogLargerThanTheTable) {
