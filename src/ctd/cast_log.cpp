@@ -200,6 +200,12 @@ bool BuildCastLog(Context& cx, const std::string& base) {
     std::string line = CastLogRowLine(table, r);
     if (!line.empty()) out.push_back(line);
   }
+  if (append) {
+    // A log whose last line has no line end (edited by hand) gets one first, or the cast
+    // header row would be glued to its last bottle row.
+    auto bytes = cx.files.ReadBytes(logPath);
+    if (bytes && !bytes->empty() && bytes->back() != '\n' && bytes->back() != '\r') out.insert(out.begin(), "");
+  }
   bool ok = append ? cx.files.AppendLines(logPath, out) : cx.files.WriteLines(logPath, out);
   if (!ok) {
     cx.prompter.Message("Unable to write to " + logPath + ". The cast log was not written.");

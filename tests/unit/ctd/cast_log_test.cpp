@@ -207,6 +207,18 @@ TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
   EXPECT_EQ(cx->main()["Combo1(2)"].text, "ROS");
 }
 
+TEST_F(CastLog, AppendingToALogWhoseLastLineHasNoLineEnd) {
+  // A cast log edited by hand may end without CR LF; the appended rows still start a line.
+  const std::string old = "0701,,93.3,28.0\r\n 0,h\r\n 1,a,b,c,500";
+  root.Write("q/codes/0701/LOGS/0701002.Log", old);
+  Station(2);
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(BuildCastLog(*cx, "Q:\\CODES\\0701\\CTD\\0701002"));
+  std::string log = Log("0701002.Log");
+  EXPECT_EQ(log.substr(0, old.size() + 6), old + "\r\n 0,J");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 10);  // 3 old lines, header row, six bottles
+}
+
 TEST_F(CastLog, CastLogLargerThanTheTable) {
   std::string log = "0701,,93.3,26.7\r\n";
   for (int i = 0; i < 50; ++i) {
