@@ -154,7 +154,7 @@ std::string CastLogRowLine(const StringTable& table, int row) {
 }
 
 std::string CastLogPathFor(const std::string& base) {
-  std::string path = ReplaceAll(base, "CTD\\", "LOGS\\") + ".Log";
+  std::string path = ReplaceCastFolder(base, "CTD\\", "LOGS\\") + ".Log";
   if (!base.empty() && Upper(Right(base, 1)) == "B") {
     path = Upper(path);
     path.erase(path.size() - 5, 1);  // the letter before ".LOG"

@@ -30,6 +30,9 @@ TEST(CastLogPathFor, MainCastAndCastB) {
   EXPECT_EQ(CastLogPathFor("Q:\\CODES\\0701\\CTD\\0701012"), "Q:\\CODES\\0701\\LOGS\\0701012.Log");
   EXPECT_EQ(CastLogPathFor("Q:\\codes\\0701\\CTD\\0701012B"), "Q:\\CODES\\0701\\LOGS\\0701012.LOG");
   EXPECT_EQ(CastLogPathFor("Q:\\codes\\0701\\CTD\\0701012b"), "Q:\\CODES\\0701\\LOGS\\0701012.LOG");
+  // A data folder whose own name ends in CTD keeps it: only the cast folder becomes LOGS.
+  EXPECT_EQ(CastLogPathFor("Q:\\CTD\\0701\\CTD\\0701012"), "Q:\\CTD\\0701\\LOGS\\0701012.Log");
+  EXPECT_EQ(CastLogPathFor("Q:\\CRUISE_CTD\\CTD\\0701012B"), "Q:\\CRUISE_CTD\\LOGS\\0701012.LOG");
 }
 
 TEST_F(CastLog, ImportWritesTheLogAndLoadsTheStation) {
