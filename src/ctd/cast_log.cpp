@@ -4,6 +4,7 @@
 #include "ctd/hdr_file.h"
 #include "ctd/marker_file.h"
 #include "ctd/station_loading.h"
+#include "samplelog/sample_log_text.h"
 #include "state/configuration.h"
 #include "state/field_helpers.h"
 #include "state/number.h"
@@ -134,22 +135,26 @@ void ImportCtdCast(Context& cx) {
   }
 }
 
+// The header answers are typed by the CTD operator: a comma in one of them becomes ";", so
+// that it opens no field of its own and every later field of the line stays in its place.
 std::string CastLogEventLine(const ProgramState& st) {
   const auto& E = st.EventFields;
-  return JoinFields({st.CruiseYYMM, "", E[2], E[3], "", "", E[6], E[7], E[8], "-" + E[9], "CTD", "CTD AT DEPTH",
-                     "", "", E[13], E[14], "STATION TYPE: " + Trim(E[15]), E[16]});
+  std::vector<std::string> f = {st.CruiseYYMM, "", E[2], E[3], "", "", E[6], E[7], E[8], "-" + E[9], "CTD",
+                                "CTD AT DEPTH", "", "", E[13], E[14], "STATION TYPE: " + Trim(E[15]), E[16]};
+  for (auto& field : f) field = NoCommas(field);
+  return JoinFields(f);
 }
 
 std::string CastLogRowLine(const StringTable& table, int row) {
   std::vector<std::string> f;
-  for (int k = 1; k <= 24; ++k) f.push_back(table.Get(row, k));
+  for (int k = 1; k <= 24; ++k) f.push_back(NoCommas(table.Get(row, k)));
   std::string line = JoinFields(f);
   if (line.compare(0, 5, ",,,,,") == 0) return {};
   return line;
 }
 
 std::string CastLogPathFor(const std::string& base) {
-  std::string path = ReplaceAll(base, "CTD\\", "LOGS\\") + ".Log";
+  std::string path = ReplaceCastFolder(base, "CTD\\", "LOGS\\") + ".Log";
   if (!base.empty() && Upper(Right(base, 1)) == "B") {
     path = Upper(path);
     path.erase(path.size() - 5, 1);  // the letter before ".LOG"
@@ -194,6 +199,12 @@ bool BuildCastLog(Context& cx, const std::string& base) {
   for (int r = 0; r <= 24; ++r) {
     std::string line = CastLogRowLine(table, r);
     if (!line.empty()) out.push_back(line);
+  }
+  if (append) {
+    // A log whose last line has no line end (edited by hand) gets one first, or the cast
+    // header row would be glued to its last bottle row.
+    auto bytes = cx.files.ReadBytes(logPath);
+    if (bytes && !bytes->empty() && bytes->back() != '\n' && bytes->back() != '\r') out.insert(out.begin(), "");
   }
   bool ok = append ? cx.files.AppendLines(logPath, out) : cx.files.WriteLines(logPath, out);
   if (!ok) {

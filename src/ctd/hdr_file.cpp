@@ -24,6 +24,12 @@ std::string DecimalDegrees(const std::string& text, std::size_t degreeChars, std
   return Format(deg + min / 60.0, pattern);
 }
 
+std::string ReplaceCastFolder(const std::string& path, std::string_view from, std::string_view to) {
+  std::size_t p = path.rfind(from);
+  if (p == std::string::npos) return path;
+  return path.substr(0, p) + std::string(to) + path.substr(p + from.size());
+}
+
 void SplitStationText(const std::string& station, std::string& line, std::string& sta) {
   // The text before the first blank is the survey line, the text after it the station; a
   // text without a blank is both. (Cutting equal lengths from both ends, as older versions
@@ -80,7 +86,7 @@ void ReadHdrTimes(Context& cx, const std::string& headerPath) {
   ProgramState& st = cx.state;
   std::string path = headerPath;
   if (!cx.files.FileExists(path)) {
-    path = ReplaceAll(path, "\\CTD\\", "\\MRK\\");
+    path = ReplaceCastFolder(path, "\\CTD\\", "\\MRK\\");
     if (!cx.files.FileExists(path)) return;
   }
   auto lines = cx.files.ReadLines(path);

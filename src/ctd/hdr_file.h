@@ -25,6 +25,10 @@ void ReadNavFile(Context& cx, const std::string& path);
 std::string DecimalDegrees(const std::string& text, std::size_t degreeChars, std::size_t minutesAt,
                            std::string_view pattern);
 
+// path with its last from replaced by to: the cast's own folder (CTD\ to LOGS\ or MRK\),
+// whatever the folders above it are called. path unchanged when from does not occur.
+std::string ReplaceCastFolder(const std::string& path, std::string_view from, std::string_view to);
+
 // The survey line and the station of a header's station text "93.3 26.7".
 void SplitStationText(const std::string& station, std::string& line, std::string& sta);
 

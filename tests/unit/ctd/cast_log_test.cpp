@@ -3,6 +3,7 @@
 #include "ctd_test_support.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/number.h"
+#include "state/text.h"
 
 namespace vont::test {
 namespace {
@@ -29,6 +30,9 @@ TEST(CastLogPathFor, MainCastAndCastB) {
   EXPECT_EQ(CastLogPathFor("Q:\\CODES\\0701\\CTD\\0701012"), "Q:\\CODES\\0701\\LOGS\\0701012.Log");
   EXPECT_EQ(CastLogPathFor("Q:\\codes\\0701\\CTD\\0701012B"), "Q:\\CODES\\0701\\LOGS\\0701012.LOG");
   EXPECT_EQ(CastLogPathFor("Q:\\codes\\0701\\CTD\\0701012b"), "Q:\\CODES\\0701\\LOGS\\0701012.LOG");
+  // A data folder whose own name ends in CTD keeps it: only the cast folder becomes LOGS.
+  EXPECT_EQ(CastLogPathFor("Q:\\CTD\\0701\\CTD\\0701012"), "Q:\\CTD\\0701\\LOGS\\0701012.Log");
+  EXPECT_EQ(CastLogPathFor("Q:\\CRUISE_CTD\\CTD\\0701012B"), "Q:\\CRUISE_CTD\\LOGS\\0701012.LOG");
 }
 
 TEST_F(CastLog, ImportWritesTheLogAndLoadsTheStation) {
@@ -183,6 +187,39 @@ TEST_F(CastLog, BadInputFiles) {
     std::string log = Log("0701020.Log");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.rows + 2) << c.what;  // event line and header row
   }
+}
+
+TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
+  // The operator types the header answers; a comma there must not open a field of the cast log.
+  std::string hdr = root.Read("q/codes/0701/CTD/0701002.HDR");
+  hdr = ReplaceAll(hdr, "** Operator: JD", "** Operator: Smith, J");
+  hdr = ReplaceAll(hdr, "** Cast Type: ROS", "** Cast Type: ROS, deep");
+  root.Write("q/codes/0701/CTD/0701021.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
+  root.Write("q/codes/0701/CTD/0701021.HDR", hdr);
+  Station(21);
+  cx->main()["Combo1(2)"].text = "";
+  LoadStation(*cx);  // the dialog, cancelled, imports the cast
+  std::string log = Log("0701021.Log");
+  EXPECT_EQ(log.substr(0, log.find("\r\n")),
+            "0701,,93.3,28.0,,,,,,-,CTD,CTD AT DEPTH,,,,,STATION TYPE: ROS; deep,1");
+  const ProgramState& st = cx->state;
+  EXPECT_EQ(st.CtdLogTable.Get(0, 10), "Smith; J");
+  EXPECT_EQ(st.CtdLogTable.Get(0, 11), "ROS; deep");
+  EXPECT_EQ(st.EventFields[17], "STATIONTYPE:ROS;deep");
+  EXPECT_EQ(st.EventFields[18], "1");
+  EXPECT_EQ(cx->main()["Combo1(2)"].text, "ROS");
+}
+
+TEST_F(CastLog, AppendingToALogWhoseLastLineHasNoLineEnd) {
+  // A cast log edited by hand may end without CR LF; the appended rows still start a line.
+  const std::string old = "0701,,93.3,28.0\r\n 0,h\r\n 1,a,b,c,500";
+  root.Write("q/codes/0701/LOGS/0701002.Log", old);
+  Station(2);
+  prompter.answers = {Answer::No};
+  ASSERT_TRUE(BuildCastLog(*cx, "Q:\\CODES\\0701\\CTD\\0701002"));
+  std::string log = Log("0701002.Log");
+  EXPECT_EQ(log.substr(0, old.size() + 6), old + "\r\n 0,J");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 10);  // 3 old lines, header row, six bottles
 }
 
 TEST_F(CastLog, CastLogLargerThanTheTable) {

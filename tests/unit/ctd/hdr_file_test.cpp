@@ -129,6 +129,14 @@ TEST_F(HdrTimes, UploadAloneGivesTheUtcStampRoundedToTheMinute) {
   EXPECT_EQ(cx.main()["Text1(6)"].text, "keep");  // boxes only with UseHdrInfo
 }
 
+TEST_F(HdrTimes, MrkFallbackInADataFolderUnderACtdFolder) {
+  // Only the cast folder is swapped for MRK, not a folder of the same name above the cruise.
+  Context& cx = Ready();
+  root.Write("q/ctd/0701/mrk/0701020.hdr", "* h\r\n* System UpLoad Time = Jul 05 2007 16:59:40\r\n");
+  ReadHdrTimes(cx, "Q:\\CTD\\0701\\CTD\\0701020.HDR");
+  EXPECT_EQ(cx.state.CastTable.Get(1, 1), "05-Jul-2007 16:59:40");
+}
+
 TEST_F(HdrTimes, MissingEverywhereChangesNothing) {
   Context& cx = Ready();
   cx.state.CastTimeLocal = "before";
