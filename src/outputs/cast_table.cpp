@@ -68,7 +68,7 @@ std::string CollectCastTimes(Context& cx, const std::string& markerPath, const s
   ProgramState& st = cx.state;
   StringTable& ct = st.CastTable;
   std::string path = markerPath;
-  if (!cx.files.FileExists(path)) path = ReplaceAll(path, "\\CTD\\", "\\MRK\\");
+  if (!cx.files.FileExists(path)) path = ReplaceCastFolder(path, "\\CTD\\", "\\MRK\\");
   auto marker = cx.files.ReadLines(path);
   if (!marker) {
     cx.prompter.Message("No mrk found...");

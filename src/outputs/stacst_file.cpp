@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "ctd/hdr_file.h"
 #include "outputs/output_file.h"
 #include "outputs/station_writers.h"
 #include "samplelog/order_occ.h"
@@ -55,7 +56,7 @@ void DecimalPosition(const std::string& text, std::size_t degWidth, const char* 
 
 std::optional<std::vector<std::string>> ReadCtdFile(Context& cx, const std::string& path) {
   if (auto lines = cx.files.ReadLines(path)) return lines;
-  return cx.files.ReadLines(ReplaceAll(path, "\\CTD\\", "\\MRK\\"));
+  return cx.files.ReadLines(ReplaceCastFolder(path, "\\CTD\\", "\\MRK\\"));
 }
 
 // What the header gives the CTD record.

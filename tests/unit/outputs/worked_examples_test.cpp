@@ -367,7 +367,6 @@ TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
     }
     return l;
   };
-  const std::string ctd = "Q:\\CODES\\0701\\CTD\\0701009", mrk = "Q:\\CODES\\0701\\MRK\\0701009";
   const std::vector<std::string> nav = {"Time (UTC)           , Latitude  , Longitude",
                                         "01/01/2007 12:40:20 ,  32 50.1234, 117 20.4560"};
   struct Case {
@@ -376,6 +375,7 @@ TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
     bool inMrkFolder, withNav;
     std::string count;
     std::vector<std::string> row2, row3;
+    std::string dataFolder = "Q:\\CODES\\0701\\";
   } cases[] = {
       {"24 marks and a navigation file", 24, false, true, "24",
        {"01-Jan-2007 04:40:20", "01-Jan-2007 12:40:20", "32.83538", "117.34093"},
@@ -386,9 +386,14 @@ TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
       {"5 marks in the MRK folder", 5, true, false, "5",
        {"01-Jan-2007 04:50:11", "01-Jan-2007 12:50:13", "", ""},
        {"01-Jan-2007 04:54:11", "01-Jan-2007 12:54:13", "", ""}},
+      // Only the cast folder at the end of the path turns into the marker folder.
+      {"5 marks in the MRK folder of a data folder under CTD", 5, true, false, "5",
+       {"01-Jan-2007 04:50:11", "01-Jan-2007 12:50:13", "", ""},
+       {"01-Jan-2007 04:54:11", "01-Jan-2007 12:54:13", "", ""}, "Q:\\CTD\\0701\\"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    const std::string ctd = c.dataFolder + "CTD\\0701009", mrk = c.dataFolder + "MRK\\0701009";
     for (const char* ext : {".mrk", ".nav"}) {
       program->files().Remove(ctd + ext);
       program->files().Remove(mrk + ext);
@@ -446,6 +451,26 @@ TEST_F(Examples, StationCastSummaryRecords) {
   // A second save appends two records and no title.
   WriteStaCstEntry(cx());
   EXPECT_EQ(Lines("Q:\\CODES\\0701\\stacst\\stacst").size(), 5u);
+}
+
+// A data folder that itself lies under a folder named CTD: the files the cast folder lacks are
+// taken from the marker folder beside it, not from a folder made by renaming the outer one.
+TEST_F(Examples, StationCastSummaryFromTheMarkerFolderOfADataFolderUnderCtd) {
+  Header("005", "93.3", "26.7", "ROS");
+  st().DataPath = "Q:\\CTD\\0701\\";
+  std::filesystem::create_directories(Host("Q:\\CTD\\0701\\MRK\\"));
+  std::filesystem::create_directories(Host("Q:\\CTD\\0701\\CTD\\"));
+  std::filesystem::create_directories(Host("Q:\\CTD\\0701\\stacst\\"));
+  for (const char* ext : {".hdr", ".mrk"})
+    std::filesystem::rename(Host(std::string("Q:\\CODES\\0701\\CTD\\0701005") + ext),
+                            Host("Q:\\CTD\\0701\\MRK\\") / (std::string("0701005") + ext));
+  WriteStaCstEntry(cx());
+  auto lines = Lines("Q:\\CTD\\0701\\stacst\\stacst");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], std::string("   01   05   01010107  CTD3250.1N11720.5W1235     ") + "CTD DOWN CAST      " +
+                          "93.3  26.7");
+  EXPECT_EQ(lines[2], std::string("   01   05   02010107  ROS3250.1N11720.5W1250     24") + " BOTTLE ROSETTE  " +
+                          "93.3  26.7");
 }
 
 TEST_F(Examples, StationCastSummaryFromTheNavigationFile) {
