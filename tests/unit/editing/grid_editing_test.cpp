@@ -87,6 +87,48 @@ TEST(InitialsRow, ProdoInitialsAreNotPickedUp) {
   EXPECT_EQ(h.G().Text(3, 8), "3");
 }
 
+// A flask held after its pick-up goes back to the cell it came from when it is swapped, whatever
+// the handlers remembered in between (a temperature keyed in, the highlight pass, a scheme).
+TEST(PickUp, TheSwapReturnsTheFlaskToItsSourceCell) {
+  struct Case {
+    const char* what;
+    void (*between)(Harness&);
+  } cases[] = {
+      {"a temperature keyed in",
+       [](Harness& h) {
+         h.actions->GridSelect(4, 6);
+         h.actions->GridType("123");
+         h.actions->GridKey(13);
+       }},
+      {"Row Highlights", [](Harness& h) {
+         h.actions->GridSelect(4, 6);
+         h.actions->Menu("mnuHighlights");
+       }},
+      {"the partner salt-only scheme on a bottle without salt", [](Harness& h) {
+         h.G().SetText(5, 7, "");
+         h.actions->GridDblClick(5, 0);
+         h.actions->SelectOption(kBottleOptWindow, "Option1(3)");
+         h.actions->Push(kBottleOptWindow, "Command1(0)");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    TenBottleLog(h);
+    h.G().SetText(1, 5, "101");
+    h.G().SetText(2, 5, "102");
+    h.actions->GridDblClick(1, 5);
+    c.between(h);
+    const std::string title = h.G().Text(0, 5), temperature = h.G().Text(4, 6);
+    h.actions->GridClick(2, 5);
+    EXPECT_EQ(h.G().Text(2, 5), "101");
+    EXPECT_EQ(h.G().Text(1, 5), "102") << "the displaced flask goes where the held one came from";
+    EXPECT_EQ(h.G().Text(4, 6), temperature);
+    EXPECT_EQ(h.G().Text(0, 5), title);
+    EXPECT_EQ(h.S().PickedText, "");
+  }
+}
+
 // A bottle whose Depth cell was cleared by hand still counts: erasing a row above it moves the
 // depths up and keeps the last bottle's line instead of emptying it.
 TEST(EraseBottle, ABottleWithoutDepthStillCounts) {
