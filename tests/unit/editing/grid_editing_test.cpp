@@ -4,6 +4,7 @@
 #include "harness.h"
 #include "form/combo_fill.h"
 #include "samplelog/bottle_schemes.h"
+#include "samplelog/grid_editing.h"
 
 namespace vont::test {
 namespace {
@@ -127,6 +128,17 @@ TEST(PickUp, TheSwapReturnsTheFlaskToItsSourceCell) {
     EXPECT_EQ(h.G().Text(0, 5), title);
     EXPECT_EQ(h.S().PickedText, "");
   }
+}
+
+// The comment editor's box takes several lines; the comment cell never carries a line break
+// into the sample log file, where it would end the bottle's line.
+TEST(CommentEditor, LineBreaksAndCommasBecomeSemicolons) {
+  Harness h;
+  TenBottleLog(h);
+  h.actions->GridDblClick(3, 17);
+  h.actions->ChangeText(kCommentsWindow, "Text1", "LEAKY\r\nAJAR,LANYARD\nQUEST\rEND");
+  h.actions->Push(kCommentsWindow, "OKButton");
+  EXPECT_EQ(h.G().Text(3, 17), "LEAKY;AJAR;LANYARD;QUEST;END");
 }
 
 // A bottle whose Depth cell was cleared by hand still counts: erasing a row above it moves the
