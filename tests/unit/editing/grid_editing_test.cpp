@@ -141,6 +141,52 @@ TEST(CommentEditor, LineBreaksAndCommasBecomeSemicolons) {
   EXPECT_EQ(h.G().Text(3, 17), "LEAKY;AJAR;LANYARD;QUEST;END");
 }
 
+// The comment marker of each scheme kind: the empty-cell form, the append form, and the test
+// word that leaves the comment alone (searched upper-cased for PRODO and SALT, as typed for PARN).
+TEST(BottleSchemes, CommentMarkers) {
+  struct Case {
+    int option;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {1, "", "PRODO;"},          {1, "LEAKY;prodo", "LEAKY;prodo"}, {2, "", "PARN;"},
+      {2, "parn", "parn;PARN"},   {3, "LEAKY", "LEAKY;PARN"},        {4, "LEAKY", "LEAKY;SALTONLY"},
+      {4, "saltonly;", "saltonly;"}, {5, "LEAKY", "LEAKY;MISTRIP"}, {8, "AJAR", "AJAR;EXTRAS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + " on \"" + c.before + "\"");
+    Harness h;
+    TenBottleLog(h);
+    h.G().SetText(6, 17, c.before);
+    h.actions->GridDblClick(6, 0);
+    h.actions->SelectOption(kBottleOptWindow, Indexed("Option1", c.option));
+    h.actions->Push(kBottleOptWindow, "Command1(0)");
+    EXPECT_EQ(h.G().Text(6, 17), c.after);
+  }
+}
+
+// Picking a productivity set up takes its word out of the comment only where spelled "Prodo".
+TEST(PickUp, ProdoWordsLeaveTheComment) {
+  struct Case {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"Prodo", ""}, {"pRoDo", ""}, {"LEAKY;Prodo", "LEAKY;"}, {"Prodo,AJAR;Prodo", "AJAR;"},
+      {"LEAKY;prodo", "LEAKY;prodo"}, {"LEAKY", "LEAKY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Harness h;
+    TenBottleLog(h);
+    h.G().SetText(6, 11, "6ABC");
+    h.G().SetText(6, 17, c.before);
+    h.actions->GridDblClick(6, 11);
+    EXPECT_EQ(h.S().PickedText, "6ABC");
+    EXPECT_EQ(h.G().Text(6, 17), c.after);
+    EXPECT_EQ(h.G().Color(6, 11), kWhite);
+  }
+}
+
 // A bottle whose Depth cell was cleared by hand still counts: erasing a row above it moves the
 // depths up and keeps the last bottle's line instead of emptying it.
 TEST(EraseBottle, ABottleWithoutDepthStillCounts) {
