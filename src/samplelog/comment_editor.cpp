@@ -27,7 +27,11 @@ void OnOk(Context& cx, const Event&) {
     cx.prompter.Message("Select the bottle row of the comment in the sample log, then press OK again.");
     return;
   }
-  g.SetText(g.Row(), kComments, ReplaceAll(w["Text1"].text, ",", ";"));
+  // The box takes several lines, but a line break in the cell would end the bottle's line in
+  // the sample log file: each break separates words as ";" does.
+  std::string text = ReplaceAll(w["Text1"].text, ",", ";");
+  text = ReplaceAll(ReplaceAll(ReplaceAll(text, "\r\n", ";"), "\r", ";"), "\n", ";");
+  g.SetText(g.Row(), kComments, text);
   cx.forms.Hide(kCommentsWindow);
 }
 

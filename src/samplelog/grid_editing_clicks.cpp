@@ -33,7 +33,7 @@ void PutDown(Context& cx) {
   int r = g.SelRow(), c = g.SelCol();
   const std::string target = g.Text(r, c);
   if (c == kFlask && !target.empty()) {
-    g.SetText(st.SavedRow, st.SavedCol, target);
+    g.SetText(st.PickedRow, st.PickedCol, target);
     g.SetText(r, c, st.PickedText);
   } else if (c == kO2T && !target.empty()) {
     if (r <= 24) WriteInsuranceLog(cx, r);
@@ -85,8 +85,8 @@ void PickUp(Context& cx, int r, int c) {
   Grid& g = cx.grid();
   ProgramState& st = cx.state;
   st.PickedText = g.Text(r, c);
-  st.SavedRow = r;
-  st.SavedCol = c;
+  st.SavedRow = st.PickedRow = r;
+  st.SavedCol = st.PickedCol = c;
   g.SetText(r, c, {});
   if (c != kProdo) return;
   std::string comment = g.Text(r, kComments);

@@ -58,6 +58,10 @@ struct ProgramState {
   std::string PickedText;        // flask or prodo text picked up, waiting for its put-down click
   int SavedRow = 0;              // the cell a handler remembers (pick-up source, temperature row)
   int SavedCol = 0;
+  // The cell PickedText came from: a swap sends the displaced text back there, whatever the
+  // handlers have remembered in SavedRow and SavedCol since the pick-up.
+  int PickedRow = 0;
+  int PickedCol = 0;
   std::string O2DrawStartTime;   // "hh:mm" of the first key typed in the O2 T column
   std::string O2DrawEndTime;     // "hh:mm" of the latest key typed in the O2 T column
   int StudyEdited = kFalse;      // a key was typed into the configuration editor's Study box

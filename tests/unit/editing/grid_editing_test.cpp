@@ -4,6 +4,7 @@
 #include "harness.h"
 #include "form/combo_fill.h"
 #include "samplelog/bottle_schemes.h"
+#include "samplelog/grid_editing.h"
 
 namespace vont::test {
 namespace {
@@ -85,6 +86,105 @@ TEST(InitialsRow, ProdoInitialsAreNotPickedUp) {
   h.actions->Push("frmInitials", "Command1(1)");
   h.actions->GridClick(3, 8);
   EXPECT_EQ(h.G().Text(3, 8), "3");
+}
+
+// A flask held after its pick-up goes back to the cell it came from when it is swapped, whatever
+// the handlers remembered in between (a temperature keyed in, the highlight pass, a scheme).
+TEST(PickUp, TheSwapReturnsTheFlaskToItsSourceCell) {
+  struct Case {
+    const char* what;
+    void (*between)(Harness&);
+  } cases[] = {
+      {"a temperature keyed in",
+       [](Harness& h) {
+         h.actions->GridSelect(4, 6);
+         h.actions->GridType("123");
+         h.actions->GridKey(13);
+       }},
+      {"Row Highlights", [](Harness& h) {
+         h.actions->GridSelect(4, 6);
+         h.actions->Menu("mnuHighlights");
+       }},
+      {"the partner salt-only scheme on a bottle without salt", [](Harness& h) {
+         h.G().SetText(5, 7, "");
+         h.actions->GridDblClick(5, 0);
+         h.actions->SelectOption(kBottleOptWindow, "Option1(3)");
+         h.actions->Push(kBottleOptWindow, "Command1(0)");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    TenBottleLog(h);
+    h.G().SetText(1, 5, "101");
+    h.G().SetText(2, 5, "102");
+    h.actions->GridDblClick(1, 5);
+    c.between(h);
+    const std::string title = h.G().Text(0, 5), temperature = h.G().Text(4, 6);
+    h.actions->GridClick(2, 5);
+    EXPECT_EQ(h.G().Text(2, 5), "101");
+    EXPECT_EQ(h.G().Text(1, 5), "102") << "the displaced flask goes where the held one came from";
+    EXPECT_EQ(h.G().Text(4, 6), temperature);
+    EXPECT_EQ(h.G().Text(0, 5), title);
+    EXPECT_EQ(h.S().PickedText, "");
+  }
+}
+
+// The comment editor's box takes several lines; the comment cell never carries a line break
+// into the sample log file, where it would end the bottle's line.
+TEST(CommentEditor, LineBreaksAndCommasBecomeSemicolons) {
+  Harness h;
+  TenBottleLog(h);
+  h.actions->GridDblClick(3, 17);
+  h.actions->ChangeText(kCommentsWindow, "Text1", "LEAKY\r\nAJAR,LANYARD\nQUEST\rEND");
+  h.actions->Push(kCommentsWindow, "OKButton");
+  EXPECT_EQ(h.G().Text(3, 17), "LEAKY;AJAR;LANYARD;QUEST;END");
+}
+
+// The comment marker of each scheme kind: the empty-cell form, the append form, and the test
+// word that leaves the comment alone (searched upper-cased for PRODO and SALT, as typed for PARN).
+TEST(BottleSchemes, CommentMarkers) {
+  struct Case {
+    int option;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {1, "", "PRODO;"},          {1, "LEAKY;prodo", "LEAKY;prodo"}, {2, "", "PARN;"},
+      {2, "parn", "parn;PARN"},   {3, "LEAKY", "LEAKY;PARN"},        {4, "LEAKY", "LEAKY;SALTONLY"},
+      {4, "saltonly;", "saltonly;"}, {5, "LEAKY", "LEAKY;MISTRIP"}, {8, "AJAR", "AJAR;EXTRAS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.option) + " on \"" + c.before + "\"");
+    Harness h;
+    TenBottleLog(h);
+    h.G().SetText(6, 17, c.before);
+    h.actions->GridDblClick(6, 0);
+    h.actions->SelectOption(kBottleOptWindow, Indexed("Option1", c.option));
+    h.actions->Push(kBottleOptWindow, "Command1(0)");
+    EXPECT_EQ(h.G().Text(6, 17), c.after);
+  }
+}
+
+// Picking a productivity set up takes its word out of the comment only where spelled "Prodo".
+TEST(PickUp, ProdoWordsLeaveTheComment) {
+  struct Case {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"Prodo", ""}, {"pRoDo", ""}, {"LEAKY;Prodo", "LEAKY;"}, {"Prodo,AJAR;Prodo", "AJAR;"},
+      {"LEAKY;prodo", "LEAKY;prodo"}, {"LEAKY", "LEAKY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Harness h;
+    TenBottleLog(h);
+    h.G().SetText(6, 11, "6ABC");
+    h.G().SetText(6, 17, c.before);
+    h.actions->GridDblClick(6, 11);
+    EXPECT_EQ(h.S().PickedText, "6ABC");
+    EXPECT_EQ(h.G().Text(6, 17), c.after);
+    EXPECT_EQ(h.G().Color(6, 11), kWhite);
+  }
 }
 
 // A bottle whose Depth cell was cleared by hand still counts: erasing a row above it moves the
