@@ -4,6 +4,8 @@
 #include <map>
 #include <ostream>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -158,7 +160,21 @@ void Runner::Run(const std::vector<std::string>& w) {
     Form* f = form == "frmSampForm" ? &MainForm() : m_program.forms().Get(form);
     if (!f) throw ScriptError("window " + form + " is not loaded");
     if (!f->FindMenu(menu)) throw ScriptError("unknown menu " + w[1]);
-    m_actions.Menu(menu, form);
+    // An entry inside a menu is reached by opening that menu (and the menus around it) first,
+    // and opening a menu is its Click, as on the desktop; a disabled menu cannot be opened.
+    std::vector<std::string> around;
+    for (MenuEntry* m = f->FindMenu(menu); m && !m->parent.empty() && around.size() < 16;)
+      if ((m = f->FindMenu(m->parent))) around.insert(around.begin(), m->name);
+    bool reachable = true;
+    for (const std::string& outer : around) {
+      MenuEntry* m = f->FindMenu(outer);
+      if (!m || !m->enabled) {
+        reachable = false;
+        break;
+      }
+      m_actions.Menu(outer, form);
+    }
+    if (reachable) m_actions.Menu(menu, form);
   } else if (cmd == "key") {
     Need(w, 2);
     static const std::regex kKey("((Ctrl|Shift|Alt)\\+)*(F([1-9]|1[0-9]|2[0-4])|[A-Z0-9]|Enter|Escape|Delete|Tab)");

@@ -275,6 +275,28 @@ TEST_F(Runner, MenusOfOtherWindowsByTheirWindowName) {
   EXPECT_EQ(windows.back(), (json{{"event", "window"}, {"name", "frmStaList"}, {"visible", false}}));
 }
 
+TEST_F(Runner, AnEntryInsideAMenuIsReachedByOpeningThatMenu) {
+  // "Add pH Check" sits under "DIC Check", whose opening marks the DIC bottles, as on the desktop.
+  Cruise();
+  RunResult r = Run(
+      "start\n"
+      "menu createlog\n"
+      "push frmCreateLog.Command1(0)\n"
+      "text Combo1(0) \"90.0\"\n"
+      "text Combo1(1) \"90.0\"\n"
+      "menu mnuPH\n"
+      "dump\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  auto dumps = r.Of("dump");
+  ASSERT_EQ(dumps.size(), 1u);
+  const json& main = dumps[0]["windows"]["frmSampForm"];
+  EXPECT_EQ(main["grid"]["text"][1][2], "515");
+  EXPECT_EQ(main["grid"]["color"][1][12], 0xFF80FF);  // 515 m on line 90: a duplicate
+  EXPECT_EQ(main["grid"]["text"][1][17], "DICx2");
+  EXPECT_EQ(main["grid"]["text"][4][17], "DIC");  // 320 m
+  EXPECT_TRUE(dumps[0]["windows"]["frmAddph"]["visible"]);
+}
+
 TEST_F(Runner, HiddenAndDisabledControlsTakeNoClick) {
   Cruise();  // five initials: boxes 5 on are hidden; Back is disabled at station 0
   RunResult r = Run(
