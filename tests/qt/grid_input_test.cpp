@@ -1,6 +1,8 @@
 // The main grid under the mouse and keys as the window system delivers them: a double-click
 // arrives as press, release, press with the double-click, release, and must reach the program
-// as one Click and one DblClick, as a script's `click R C` then `dblclick R C` does.
+// as one Click and one DblClick, as a script's `click R C` then `dblclick R C` does; and the
+// keyboard comes back to the grid whenever a sub-window is closed by its buttons. ctest also
+// runs these on a virtual X display (qt_input_on_x_display).
 #include <gtest/gtest.h>
 
 #include <QTest>
