@@ -22,12 +22,12 @@ constexpr const char* kDesignCaptions[kOptions] = {
 std::unique_ptr<Form> MakeBottleOptWindow() {
   auto f = std::make_unique<Form>(kBottleOptWindow);
   f->caption = "Select Bottle Sampling Scheme";
-  f->geometry = {0, 0, 5400, 5280};
-  f->Add(Frame("Frame1", "Select Sample Type", {120, 120, 3720, 4980}));
+  f->geometry = {0, 0, 5400, 5400};
+  f->Add(Frame("Frame1", "Select Sample Type", {120, 120, 3720, 5100}));
   for (int i = 0; i < kOptions; ++i) {
     Control& o = f->Add(Option(Indexed("Option1", i), kDesignCaptions[i], "Frame1"));
     o.value = i == 0;
-    o.geometry = {240, 360 + i * 330, 3480, 300};
+    o.geometry = {240, 480 + i * 330, 3480, 300};
     if (i == 13) o.tooltip = "O2 Draw Temperature Odd";
   }
   f->Add(Button("Command1(0)", "OK")).geometry = {4020, 240, 1215, 495};

@@ -114,7 +114,7 @@ void WindowManager::Loaded(const std::string& name, bool loaded) {
   auto it = m_windows.find(name);
   if (it == m_windows.end()) return;
   if (FormWindow* w = it->second.data()) {
-    w->hide();
+    HideWindow(w);
     w->deleteLater();  // the click that unloads it may still be running in it
   }
   m_windows.erase(it);
@@ -129,7 +129,13 @@ void WindowManager::Visibility(const Form& form, bool visible) {
       m_refreshing = true;
       m_main->Refresh();
       m_refreshing = was;
+      const bool wasHidden = !m_main->isVisible();
       m_main->show();
+      // Shown again after a restart: the keyboard comes to it, not to the window that asked.
+      if (wasHidden) {
+        m_main->raise();
+        m_main->activateWindow();
+      }
     } else {
       m_main->hide();
     }
@@ -137,15 +143,7 @@ void WindowManager::Visibility(const Form& form, bool visible) {
   }
   FormWindow* w = window(name);
   if (!visible) {
-    if (!w) return;
-    const bool wasActive = w->isActiveWindow();
-    w->hide();
-    // The keyboard goes back to the main window (to the control that had it there) rather
-    // than to whatever the window system picks, or nowhere.
-    if (wasActive && m_main && m_main->isVisible()) {
-      m_main->raise();
-      m_main->activateWindow();
-    }
+    if (w) HideWindow(w);
     return;
   }
   if (!w) {
@@ -163,6 +161,17 @@ void WindowManager::Visibility(const Form& form, bool visible) {
   w->show();
   w->raise();
   w->activateWindow();
+}
+
+void WindowManager::HideWindow(QWidget* w) {
+  const bool wasActive = w->isActiveWindow();
+  w->hide();
+  // The keyboard goes back to the main window (to the control that had it there) rather
+  // than to whatever the window system picks, or nowhere.
+  if (wasActive && m_main && m_main->isVisible()) {
+    m_main->raise();
+    m_main->activateWindow();
+  }
 }
 
 bool WindowManager::RegenerationProgress(int n, int found) {

@@ -56,6 +56,8 @@ class WindowManager final : public QObject, public UiHost {
  private:
   void Loaded(const std::string& name, bool loaded);
   void Visibility(const Form& form, bool visible);
+  // Hides a window of the program; when it had the keyboard, the main window takes it back.
+  void HideWindow(QWidget* w);
   bool IsWindowKey(const std::string& name, int qtKey) const;
   bool RegenerationProgress(int n, int found);
   void ApplyFocus();

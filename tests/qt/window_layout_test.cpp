@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <functional>
 
@@ -77,8 +79,25 @@ void ExpectReadable(QWidget* window, const std::vector<QWidget*>& controls, cons
       auto [a, ra] = shown[i];
       auto [b, rb] = shown[j];
       if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
-      // A frame drawn under the controls it holds.
-      if ((qobject_cast<QGroupBox*>(a) && ra.contains(rb)) || (qobject_cast<QGroupBox*>(b) && rb.contains(ra))) continue;
+      // A frame drawn under the controls it holds, each of them inside its border and below
+      // its title.
+      auto* fa = qobject_cast<QGroupBox*>(a);
+      auto* fb = qobject_cast<QGroupBox*>(b);
+      if ((fa && ra.contains(rb)) || (fb && rb.contains(ra))) {
+        QGroupBox* frame = fa && ra.contains(rb) ? fa : fb;
+        QWidget* held = frame == fa ? b : a;
+        QRect heldRect = frame == fa ? rb : ra;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(frame);
+        opt.text = frame->title();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        QRect inner = frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, frame);
+        inner.translate(frame->mapTo(window, QPoint(0, 0)));
+        EXPECT_TRUE(inner.contains(heldRect)) << name << ": " << held->objectName().toStdString()
+                                              << " lies on the border or the title of "
+                                              << frame->objectName().toStdString();
+        continue;
+      }
       EXPECT_FALSE(ra.intersects(rb)) << name << ": " << a->objectName().toStdString() << " overlaps "
                                       << b->objectName().toStdString();
     }
