@@ -152,7 +152,7 @@ TEST_F(GridInputTest, ClosingASubWindowByItsButtonGivesTheKeyboardBackToTheGrid)
     FormWindow* w = d->windows.window(c.window);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, 5000));
     if (c.option) QTest::mouseClick(w->control(c.option), Qt::LeftButton);
     d->prompter.answers.assign(c.answers.begin(), c.answers.end());
     QWidget* b = w->control(c.button);
@@ -164,7 +164,7 @@ TEST_F(GridInputTest, ClosingASubWindowByItsButtonGivesTheKeyboardBackToTheGrid)
     EXPECT_TRUE(!w || !w->isVisible());
     main = d->windows.mainWindow();
     // On a real display the window system may take a moment to move the activation.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), grid());
     // Keys go where the keyboard is.
     d->program->forms().Get("frmSampForm")->grid()->SetCurrent(2, 6);
