@@ -76,7 +76,8 @@ void FillChlWorksheet(Context& cx) {
   // vials only while they are the last ones handed out, so that no vial of another station
   // (saved in between, or before a restart of the program) is listed twice.
   double first = Val(st.Holdcfg[21]);
-  if (st.ChlFileReplaced && !st.ChlVialStation.empty() && st.ChlVialStation == st.OrderOccStr)
+  if (st.ChlFileReplaced && !st.ChlVialStation.empty() && st.ChlVialStation == st.OrderOccStr &&
+      first == static_cast<double>(st.ChlVialLast))
     first -= st.ChlVialCount;
   long long vial = std::clamp<long long>(CLng(first), 0, INT_MAX - 25);
   int k = 0;
@@ -97,6 +98,7 @@ void FillChlWorksheet(Context& cx) {
   st.Holdcfg[21] = Str(static_cast<double>(vial));
   st.ChlVialStation = st.OrderOccStr;
   st.ChlVialCount = k;
+  st.ChlVialLast = vial;
 
   std::string path = ChlFormPath(st);
   job.programPath = path;

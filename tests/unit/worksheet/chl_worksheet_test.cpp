@@ -172,6 +172,10 @@ TEST_F(ChlWorksheetTest, AStationWrittenAgainNeverTakesAnotherStationsVials) {
   EXPECT_EQ(Vials(Save()), Numbered(19, 21));
   prompter.answers = {Answer::Yes};  // now they are its own and the last: written again, the same
   EXPECT_EQ(Vials(Save()), Numbered(19, 21));
+  // The last vial changed by hand (a new box of vials): the station gets vials from the new number.
+  st().Holdcfg[21] = "100";
+  prompter.answers = {Answer::Yes};
+  EXPECT_EQ(Vials(Save()), Numbered(101, 103));
 }
 
 TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
