@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "form/context.h"
 #include "outputs/save_driver.h"
+#include "samplelog/order_occ.h"
 #include "samplelog/sample_log_file.h"
 
 namespace vont {
@@ -34,6 +35,8 @@ void Recover(Context& cx) {
       "Reload insurance key-entry? Y/N (Yes reloads O2 draw temps key-entered before crash)",
       "Reload pre-crash sample log?", Buttons::YesNo, Icon::Critical);
   if (a != Answer::Yes) return;
+  // The copy of the station on screen (at start the number may still name the next station).
+  SyncOrderOcc(cx);
   const ProgramState& st = cx.state;
   std::string path = st.ProgPath + st.StudyCode + st.OrderOccStr + "slogI.csv";
   if (cx.files.FileExists(path)) ReloadInsuranceEntries(cx, path);

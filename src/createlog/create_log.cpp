@@ -1,6 +1,7 @@
 #include "createlog/create_log.h"
 
 #include "form/combo_fill.h"
+#include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/date_time.h"
 #include "state/field_helpers.h"
@@ -122,6 +123,12 @@ void CreateManualLog(Context& cx) {
   if (!(bottles > 0)) return;
   const int N = CInt(bottles);
   if (N < 1) return;
+  // A new station's log: nothing of the cast shown before stays behind (the writers read the CTD
+  // values by bottle row from the cast log, the event record names the cast), and the log on
+  // screen is not saved yet, so that F2, NEXT and Exit write it.
+  st.CtdLogTable.Clear();
+  for (auto& f : st.EventFields) f.clear();
+  st.LogSaved = kFalse;
   st.LastBottle = N;
   st.CastRowCount = N;
   const int offset = (extra ? 21 : 20) - N;
@@ -159,6 +166,13 @@ void CreateManualLog(Context& cx) {
   std::string eventNumber, timeText;
   MakeEventNumber(now, eventNumber, timeText, cx.clock);
   main["Text1(9)"].text = eventNumber;
+  // The partner log's bottle lines and saved mark belong to the station shown before.
+  if (Form* partner = cx.forms.Get(kPartnerWindow); partner && partner->grid()) {
+    Grid& pg = *partner->grid();
+    for (int r = 1; r <= 25; ++r)
+      for (int c = 0; c < pg.Cols(); ++c) pg.SetText(r, c, {});
+    pg.SetText(25, 1, "Init.");
+  }
   if (withoutDepth > 0)
     cx.prompter.Message(std::to_string(withoutDepth) + " of the " + std::to_string(N) +
                             " bottles got no standard depth (more bottles than standard depths, or deeper than "

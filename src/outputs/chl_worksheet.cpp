@@ -72,9 +72,13 @@ void FillChlWorksheet(Context& cx) {
   bool loaded = false;
   LoadChlVolumes(cx, st.ChlVolumes, loaded);
 
-  // The first vial follows the last one recorded; a station written again takes back its own.
+  // The first vial follows the last one recorded. A station written again takes back its own
+  // vials only while they are the last ones handed out, so that no vial of another station
+  // (saved in between, or before a restart of the program) is listed twice.
   double first = Val(st.Holdcfg[21]);
-  if (st.ChlFileReplaced) first -= st.ChlCount;
+  if (st.ChlFileReplaced && !st.ChlVialStation.empty() && st.ChlVialStation == st.OrderOccStr &&
+      first == static_cast<double>(st.ChlVialLast))
+    first -= st.ChlVialCount;
   long long vial = std::clamp<long long>(CLng(first), 0, INT_MAX - 25);
   int k = 0;
   for (int r = 1; r <= 24; ++r) {
@@ -92,6 +96,9 @@ void FillChlWorksheet(Context& cx) {
   }
   st.ChlCount = static_cast<int>(vial);
   st.Holdcfg[21] = Str(static_cast<double>(vial));
+  st.ChlVialStation = st.OrderOccStr;
+  st.ChlVialCount = k;
+  st.ChlVialLast = vial;
 
   std::string path = ChlFormPath(st);
   job.programPath = path;

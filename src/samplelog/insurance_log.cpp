@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "partner/partner_window.h"
+#include "samplelog/order_occ.h"
 #include "samplelog/sample_log_file.h"
 #include "samplelog/sample_log_grid.h"
 #include "samplelog/sample_log_text.h"
@@ -45,6 +46,9 @@ void WriteInsuranceLog(Context& cx, int row) {
     std::vector<std::string> lines{JoinFields(SampleLogHeaderFields(cx)), InsuranceRowLine(cx, 0)};
     ok = cx.files.WriteLines(InsuranceLogPath(st), lines);
   } else {
+    // The row belongs to the station on screen: at start the program may show the last station
+    // done while the number still names the next one, whose copy must not take this row.
+    SyncOrderOcc(cx);
     ok = cx.files.AppendLines(InsuranceLogPath(st), {InsuranceRowLine(cx, row)});
   }
   if (!ok)

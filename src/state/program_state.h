@@ -77,6 +77,12 @@ struct ProgramState {
   int ChlCount = 0;
   // The chl base file replaced an existing one of this station.
   int ChlFileReplaced = kFalse;
+  // The station that took the last chl vials handed out in this run, how many it took and the
+  // last of them (empty before the first worksheet of the run): only they can be taken back,
+  // and only while configuration value 21 still names that last vial.
+  std::string ChlVialStation;
+  int ChlVialCount = 0;
+  long long ChlVialLast = 0;
   // Chl sample volumes (ml) of bottle rows 1..24 from the volume list; index 0 unused.
   std::array<std::string, 25> ChlVolumes{};
   // Main window: the SLOGS copy of the log of the station last left by Back (answered No) or

@@ -173,6 +173,9 @@ TEST_F(Failures, AChlFileReplacedInTheProgramFolderAfterAFailedWriteTakesItsVial
   std::filesystem::remove(Host("C:\\VONT\\chlfiltvol.txt"));
   program->files().WriteLines("C:\\VONT\\0701CHL005", {"an earlier local save"});
   st().Holdcfg[21] = "30";
+  st().ChlVialStation = "005";  // the earlier save of this run gave station 5 vials 19 to 30
+  st().ChlVialCount = 12;
+  st().ChlVialLast = 30;
   class Dropper : public Prompter {
    public:
     Dropper(RecordingPrompter& inner, FileSystem& files) : m_inner(inner), m_files(files) {}

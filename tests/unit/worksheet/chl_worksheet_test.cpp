@@ -138,6 +138,46 @@ TEST_F(ChlWorksheetTest, VialsFollowTheLastOneAndARewrittenStationTakesItsOwnBac
   EXPECT_EQ(st().Holdcfg[21], " 24");
 }
 
+// A station written again after another station took vials must not take that station's
+// vials: it takes back only vials that are its own and the last ones handed out.
+TEST_F(ChlWorksheetTest, AStationWrittenAgainNeverTakesAnotherStationsVials) {
+  st().Holdcfg[21] = "000";
+  ChlRows({1, 2, 3, 4, 5, 6, 7});
+  EXPECT_EQ(Vials(Save()), Numbered(1, 7));  // station 5
+  Station("006");
+  ChlRows({1, 2, 3});
+  EXPECT_EQ(Vials(Save()), Numbered(8, 10));  // station 6
+  Station("005");
+  ChlRows({1, 2, 3, 4, 5, 6, 7});
+  prompter.answers = {Answer::Yes};  // station 5's chl file exists: replace it
+  EXPECT_EQ(Vials(Save()), Numbered(11, 17));
+  EXPECT_EQ(Trim(SavedLastVial()), "17");
+  ChlRows({1, 2, 3, 4, 5, 6, 7, 8});  // one chl sample more, written again: its own 7 come back
+  prompter.answers = {Answer::Yes};
+  EXPECT_EQ(Vials(Save()), Numbered(11, 18));
+  EXPECT_EQ(Trim(SavedLastVial()), "18");
+
+  // Another run of the program on the same cruise does not know whose the last vials are:
+  // station 6 written again gets new ones (vials 16 to 18 are station 5's).
+  program.reset();
+  Make();
+  program->UseSpreadsheet(recorder);
+  st().Holdcfg[21] = "18";
+  st().StudyCode = st().CruiseYYMM = "0701";
+  st().DataPath = "Q:\\CODES\\0701\\";
+  st().ProgPath = "C:\\VONT\\";
+  Station("006");
+  ChlRows({1, 2, 3});
+  prompter.answers = {Answer::Yes};
+  EXPECT_EQ(Vials(Save()), Numbered(19, 21));
+  prompter.answers = {Answer::Yes};  // now they are its own and the last: written again, the same
+  EXPECT_EQ(Vials(Save()), Numbered(19, 21));
+  // The last vial changed by hand (a new box of vials): the station gets vials from the new number.
+  st().Holdcfg[21] = "100";
+  prompter.answers = {Answer::Yes};
+  EXPECT_EQ(Vials(Save()), Numbered(101, 103));
+}
+
 TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
   st().Holdcfg[21] = "40";
   clock.Fix(DateTime::FromCivil(2015, 12, 31, 23, 50, 0).seconds);  // a quarter hour later is next year
