@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -317,6 +318,32 @@ TEST_F(Runner, FailAndHealOneFile) {
       "push frmEditCfg.Command1(0)\n");
   ASSERT_EQ(r.rc, 0) << r.err;
   EXPECT_NE(root.Read("c/vont/VONT.cfg").find("\r\nII\r\n"), std::string::npos);
+}
+
+TEST_F(Runner, DriveFoldersAreFoundWithoutRegardToCase) {
+  Cruise();  // the cruise with its drive folders named C and Q instead of c and q
+  std::filesystem::rename(root.Host("c"), root.Host("C"));
+  std::filesystem::rename(root.Host("q"), root.Host("Q"));
+  RunResult r = Run("start\ndump\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_TRUE(r.Of("msg").empty()) << r.Of("msg")[0].dump();
+  auto dumps = r.Of("dump");
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["state"]["StudyCode"], "0701");
+  EXPECT_EQ(dumps[0]["state"]["Holdcfg"][3], "R/V Roger Revelle");
+}
+
+TEST_F(Runner, ARelativeRootIsTakenFromTheFolderTheRunnerStartedIn) {
+  Cruise();
+  root.Write("c/vont/help2012/module_1.htm", "<html></html>");
+  std::string relative = std::filesystem::relative(root.path(), std::filesystem::current_path()).string();
+  ASSERT_NE(relative.front(), '/');
+  setenv("VONT_ROOT", relative.c_str(), 1);
+  RunResult r = Run("start\nkey F1\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  auto helps = r.Of("help");
+  ASSERT_EQ(helps.size(), 1u);
+  EXPECT_EQ(helps[0]["url"], "file://" + (root / "c/vont/help2012/module_1.htm"));
 }
 
 TEST_F(Runner, TheDumpHoldsEveryWindowAndStateVariableByName) {
