@@ -158,6 +158,19 @@ void Runner::Run(const std::vector<std::string>& w) {
     Form* f = form == "frmSampForm" ? &MainForm() : m_program.forms().Get(form);
     if (!f) throw ScriptError("window " + form + " is not loaded");
     if (!f->FindMenu(menu)) throw ScriptError("unknown menu " + w[1]);
+    // A person reaches an entry through the menus above it, each opened by a click of its own
+    // (opening "DIC Check" marks the DIC bottles before "Add pH Check"). A menu that is hidden
+    // or disabled cannot be opened, and nothing under it can be clicked.
+    std::vector<std::string> path{menu};
+    while (!f->FindMenu(path.back())->parent.empty() && f->FindMenu(f->FindMenu(path.back())->parent))
+      path.push_back(f->FindMenu(path.back())->parent);
+    bool reachable = true;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      const MenuEntry* m = f->FindMenu(path[i]);
+      reachable = reachable && m->enabled && m->visible;
+    }
+    if (!reachable || !f->FindMenu(menu)->visible) return;
+    for (std::size_t i = path.size(); i-- > 1;) m_actions.Menu(path[i], form);
     m_actions.Menu(menu, form);
   } else if (cmd == "key") {
     Need(w, 2);
