@@ -94,6 +94,7 @@ void FillChlWorksheet(Context& cx) {
   st.Holdcfg[21] = Str(static_cast<double>(vial));
 
   std::string path = ChlFormPath(st);
+  st.ChlFormPath = path;
   job.programPath = path;
   job.masterHostPath = cx.files.Resolve(kChlFormMaster);
   job.outputHostPath = cx.files.WritesFail(path) ? std::string() : cx.files.Resolve(path);

@@ -360,7 +360,7 @@ TEST_F(Runner, TheDumpHoldsEveryWindowAndStateVariableByName) {
       "InsuranceTable", "NormalOrder", "PickedText", "SavedRow", "SavedCol", "O2DrawStartTime", "O2DrawEndTime",
       "CastTimeLocal", "CastTimeUtc", "StudyEdited", "NavPositionUsed", "ChlCount", "ChlFileReplaced",
       "ProjectName", "StudyCode", "CruiseYYMM", "ShipName", "ShipFlag", "Leg", "LogText", "StationTable",
-      "ChlVolumes", "SlogsCopyPath", "bcnt", "holdCheck"};
+      "ChlVolumes", "SlogsCopyPath", "bcnt", "holdCheck", "MainCopy", "PartnerCopy", "ChlFormPath"};
   for (const char* n : names) EXPECT_TRUE(st.contains(n)) << n;
   EXPECT_EQ(st.size(), std::size(names)) << st.dump().substr(0, 400);  // nothing that is not a variable
   ASSERT_EQ(st["Holdcfg"].size(), 26u);
