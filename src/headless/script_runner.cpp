@@ -188,6 +188,8 @@ void Runner::Run(const std::vector<std::string>& w) {
   } else if (cmd == "enter" || cmd == "leave") {
     Need(w, 2);
     Target t = Resolve(w[1]);
+    ControlKind kind = m_program.forms().Get(t.form)->Find(t.control)->kind;
+    if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox) throw ScriptError(w[1] + " is not a box");
     if (cmd == "enter") m_actions.PressEnter(t.form, t.control);
     else m_actions.Leave(t.form, t.control);
   } else if (cmd == "pick") {
@@ -205,6 +207,9 @@ void Runner::Run(const std::vector<std::string>& w) {
   } else if (cmd == "type") {
     Need(w, 2);
     MainForm();
+    for (unsigned char ch : w[1])
+      if (ch < 32 || ch == 127)
+        throw ScriptError("'type' takes printable keys only (press Enter|Backspace for the others)");
     m_actions.GridType(Utf8ToCp1252(w[1]));
   } else if (cmd == "press") {
     Need(w, 2);

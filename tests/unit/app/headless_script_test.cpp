@@ -141,6 +141,8 @@ TEST_F(Runner, ScriptErrorsStopWithStatusTwoAndTheLine) {
       {"start\ntext Text1(0) \"unclosed", "quote"},
       {"start\nenter Text1(42)", "Text1(42)"},
       {"start\nleave", "argument"},
+      {"start\nenter Command1(1)", "box"},
+      {"start\nleave frmInitials.Check1(0)", "box"},
       {"start\npick Combo1(0) \"99.9\"", "99.9"},
       {"start\npick Text1(0) \"93.3\"", "combo"},
       {"start\nclick 26 0", "outside"},
@@ -149,6 +151,8 @@ TEST_F(Runner, ScriptErrorsStopWithStatusTwoAndTheLine) {
       {"start\nselect 1", "argument"},
       {"start\nclick 1 2.5", "2.5"},
       {"start\ntype", "argument"},
+      {"start\ntype \"1\\r\"", "printable"},  // Enter is press Enter
+      {"start\ntype \"\\t\"", "printable"},
       {"start\npress Tab", "press"},
       {"start\nbackground now", "argument"},
       {"start\noption Text1(0)", "option"},
