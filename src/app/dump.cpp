@@ -136,10 +136,13 @@ json DumpState(const ProgramState& st) {
   s["bcnt"] = st.bcnt;
   s["holdCheck"] = st.PhHoldCheck;
   s["LogText"] = Table(st.LogText);
+  s["MainCopy"] = Table(st.MainCopy);
+  s["PartnerCopy"] = Table(st.PartnerCopy);
   s["CastTable"] = Table(st.CastTable);
   s["NavPositionUsed"] = st.NavPositionUsed;
   s["ChlCount"] = st.ChlCount;
   s["ChlFileReplaced"] = st.ChlFileReplaced;
+  s["ChlFormPath"] = U(st.ChlFormPath);
   s["ChlVolumes"] = Texts(st.ChlVolumes);
   s["SlogsCopyPath"] = U(st.SlogsCopyPath);
   return s;

@@ -160,21 +160,21 @@ void Runner::Run(const std::vector<std::string>& w) {
     Form* f = form == "frmSampForm" ? &MainForm() : m_program.forms().Get(form);
     if (!f) throw ScriptError("window " + form + " is not loaded");
     if (!f->FindMenu(menu)) throw ScriptError("unknown menu " + w[1]);
-    // An entry inside a menu is reached by opening that menu (and the menus around it) first,
-    // and opening a menu is its Click, as on the desktop; a disabled menu cannot be opened.
-    std::vector<std::string> around;
-    for (MenuEntry* m = f->FindMenu(menu); m && !m->parent.empty() && around.size() < 16;)
-      if ((m = f->FindMenu(m->parent))) around.insert(around.begin(), m->name);
+    // A person reaches an entry through the menus above it, each opened by a click of its own
+    // (opening "DIC Check" marks the DIC bottles before "Add pH Check"). A menu that is hidden
+    // or disabled cannot be opened, and nothing under it can be clicked.
+    std::vector<std::string> path{menu};
+    while (path.size() < 16 && !f->FindMenu(path.back())->parent.empty() &&
+           f->FindMenu(f->FindMenu(path.back())->parent))
+      path.push_back(f->FindMenu(path.back())->parent);
     bool reachable = true;
-    for (const std::string& outer : around) {
-      MenuEntry* m = f->FindMenu(outer);
-      if (!m || !m->enabled) {
-        reachable = false;
-        break;
-      }
-      m_actions.Menu(outer, form);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      const MenuEntry* m = f->FindMenu(path[i]);
+      reachable = reachable && m->enabled && m->visible;
     }
-    if (reachable) m_actions.Menu(menu, form);
+    if (!reachable || !f->FindMenu(menu)->visible) return;
+    for (std::size_t i = path.size(); i-- > 1;) m_actions.Menu(path[i], form);
+    m_actions.Menu(menu, form);
   } else if (cmd == "key") {
     Need(w, 2);
     static const std::regex kKey("((Ctrl|Shift|Alt)\\+)*(F([1-9]|1[0-9]|2[0-4])|[A-Z0-9]|Enter|Escape|Delete|Tab)");
@@ -191,6 +191,8 @@ void Runner::Run(const std::vector<std::string>& w) {
   } else if (cmd == "enter" || cmd == "leave") {
     Need(w, 2);
     Target t = Resolve(w[1]);
+    ControlKind kind = m_program.forms().Get(t.form)->Find(t.control)->kind;
+    if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox) throw ScriptError(w[1] + " is not a box");
     if (cmd == "enter") m_actions.PressEnter(t.form, t.control);
     else m_actions.Leave(t.form, t.control);
   } else if (cmd == "pick") {
@@ -208,6 +210,9 @@ void Runner::Run(const std::vector<std::string>& w) {
   } else if (cmd == "type") {
     Need(w, 2);
     MainForm();
+    for (unsigned char ch : w[1])
+      if (ch < 32 || ch == 127)
+        throw ScriptError("'type' takes printable keys only (press Enter|Backspace for the others)");
     m_actions.GridType(Utf8ToCp1252(w[1]));
   } else if (cmd == "press") {
     Need(w, 2);

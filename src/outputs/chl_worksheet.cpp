@@ -101,6 +101,7 @@ void FillChlWorksheet(Context& cx) {
   st.ChlVialLast = vial;
 
   std::string path = ChlFormPath(st);
+  st.ChlFormPath = path;
   job.programPath = path;
   job.masterHostPath = cx.files.Resolve(kChlFormMaster);
   job.outputHostPath = cx.files.WritesFail(path) ? std::string() : cx.files.Resolve(path);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace vont {
@@ -16,6 +17,15 @@ std::string Home() { return EnvOr("HOME", "/tmp"); }
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
+// The folder of a letter under a base folder: base/x, or base/X when only that one is there.
+std::string LetterFolder(const std::string& base, char letter) {
+  std::string lower = base + "/" + std::string(1, letter);
+  std::string upper = base + "/" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  std::error_code ec;
+  if (!std::filesystem::exists(lower, ec) && std::filesystem::is_directory(upper, ec)) return upper;
+  return lower;
+}
+
 }  // namespace
 
 std::string DriveMap::UserMapFile() {
@@ -24,7 +34,12 @@ std::string DriveMap::UserMapFile() {
 
 DriveMap DriveMap::WithRoot(const std::string& root) {
   DriveMap map;
-  map.m_root = root;
+  // A relative root is taken from the folder the program started in, once, so that every
+  // host path handed on (to the browser, to the spreadsheet application) is absolute.
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(root, ec);
+  map.m_root = ec ? root : absolute.lexically_normal().string();
+  if (map.m_root.size() > 1 && map.m_root.back() == '/') map.m_root.pop_back();
   return map;
 }
 
@@ -56,8 +71,7 @@ void DriveMap::Map(char letter, const std::string& hostDir) { m_letters[Lower(le
 std::string DriveMap::HostFolder(char letter) const {
   char l = Lower(letter);
   if (auto it = m_letters.find(l); it != m_letters.end()) return it->second;
-  if (!m_root.empty()) return m_root + "/" + std::string(1, l);
-  return m_defaultBase + "/" + std::string(1, l);
+  return LetterFolder(m_root.empty() ? m_defaultBase : m_root, l);
 }
 
 }  // namespace vont

@@ -5,7 +5,7 @@
 namespace vont {
 
 // Where the program's drive letters live on this host.
-//  - VONT_ROOT=DIR maps every letter X: to DIR/x.
+//  - VONT_ROOT=DIR maps every letter X: to DIR/x (or DIR/X when only that folder is there).
 //  - Otherwise the per-user file $XDG_CONFIG_HOME/vont/drives.cfg (~/.config/vont/drives.cfg)
 //    holds lines "C=/home/me/vont-c"; a letter it does not name lives in
 //    $XDG_DATA_HOME/vont/drives/x (~/.local/share/vont/drives/x).

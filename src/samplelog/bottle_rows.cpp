@@ -35,6 +35,8 @@ RowCopies CopyRows(Context& cx) {
     if (!g.Text(r, kDepth).empty() || !g.Text(r, kSample).empty()) copy.N = r;
   }
   cx.state.CastRowCount = copy.N;
+  cx.state.MainCopy = copy.main;
+  cx.state.PartnerCopy = copy.partner;
   return copy;
 }
 

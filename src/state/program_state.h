@@ -67,6 +67,10 @@ struct ProgramState {
   int StudyEdited = kFalse;      // a key was typed into the configuration editor's Study box
   int bcnt = -1;                 // frmBottleOpt: last option that got a caption from bottles.txt
   StringTable LogText{27, 33};  // a sample log file as read: line 0 the header, line k grid row k - 1
+  // The log as an erase or insert of a bottle found it: main grid rows 1..24 by columns 0..17,
+  // partner grid rows 1..24 by columns 0..12 (row 0 unused).
+  StringTable MainCopy{25, 18};
+  StringTable PartnerCopy{25, 13};
 
   // Cast times and positions of the station database files: rows 1 start, 2 at depth,
   // 3 end of cast; columns 1 local time, 2 UTC, 3 latitude, 4 longitude.
@@ -83,6 +87,8 @@ struct ProgramState {
   std::string ChlVialStation;
   int ChlVialCount = 0;
   long long ChlVialLast = 0;
+  // Where the chl worksheet of the last fill is stored (program path of the .xls).
+  std::string ChlFormPath;
   // Chl sample volumes (ml) of bottle rows 1..24 from the volume list; index 0 unused.
   std::array<std::string, 25> ChlVolumes{};
   // Main window: the SLOGS copy of the log of the station last left by Back (answered No) or

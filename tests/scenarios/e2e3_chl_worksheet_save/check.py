@@ -37,6 +37,7 @@ for w, (vial, at, real) in zip(sheets, [(1, "16:35", True), (1, "16:45", False),
     s.equal((w["printed"], w["stored"]), (real, real), "printed and stored at %s" % at)
 s.equal([d[i]["state"]["Holdcfg"][21] for i in range(3)], [" 20", " 20", " 40"], "Holdcfg(21), the last vial")
 s.equal([d[i]["state"]["ChlFileReplaced"] for i in range(3)], [0, -1, 0], "ChlFileReplaced")
+s.equal([d[i]["state"].get("ChlFormPath") for i in range(3)], [path] * 3, "ChlFormPath, the stored worksheet")
 cfg = s.lines("c", "vont", "VONT.cfg", crlf=True)
 s.equal(len(cfg), 23, "configuration lines")
 s.equal(cfg[20], " 40", "configuration value 21 with its leading blank")

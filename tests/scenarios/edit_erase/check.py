@@ -18,6 +18,10 @@ s.equal([r[2] for r in g[2][1:12]], ["100", "85", "", "70", "60", "40", "30", "2
 s.equal([r[7] for r in g[2][1:12]], ["1", "2", "", "4", "5", "6", "7", "8", "9", "10", ""], "Salt numbers follow")
 s.equal(d[2]["state"]["CastRowCount"], 10, "N grows by one")
 s.equal(d[2]["state"]["LastBottle"], 10, "LastBottle grows by one")
+copy = d[2]["state"].get("MainCopy", [])
+s.equal([row for row in copy[1:25]], [row for row in g[1][1:25]], "MainCopy: the log as the insert found it")
+s.equal(copy[0] if copy else None, [""] * 18, "MainCopy row 0 unused")
+s.equal([len(r) for r in d[2]["state"].get("PartnerCopy", [])], [13] * 25, "PartnerCopy: rows 0..24 by columns 0..12")
 # Erase the last bottle row of the 10-bottle log.
 s.equal(g[3][10][1:18], [""] * 17, "last row emptied in columns 1 to 17")
 s.equal(g[3][9][2], "10", "row 9 keeps its depth")

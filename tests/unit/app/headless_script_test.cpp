@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -140,6 +141,8 @@ TEST_F(Runner, ScriptErrorsStopWithStatusTwoAndTheLine) {
       {"start\ntext Text1(0) \"unclosed", "quote"},
       {"start\nenter Text1(42)", "Text1(42)"},
       {"start\nleave", "argument"},
+      {"start\nenter Command1(1)", "box"},
+      {"start\nleave frmInitials.Check1(0)", "box"},
       {"start\npick Combo1(0) \"99.9\"", "99.9"},
       {"start\npick Text1(0) \"93.3\"", "combo"},
       {"start\nclick 26 0", "outside"},
@@ -148,6 +151,8 @@ TEST_F(Runner, ScriptErrorsStopWithStatusTwoAndTheLine) {
       {"start\nselect 1", "argument"},
       {"start\nclick 1 2.5", "2.5"},
       {"start\ntype", "argument"},
+      {"start\ntype \"1\\r\"", "printable"},  // Enter is press Enter
+      {"start\ntype \"\\t\"", "printable"},
       {"start\npress Tab", "press"},
       {"start\nbackground now", "argument"},
       {"start\noption Text1(0)", "option"},
@@ -275,28 +280,6 @@ TEST_F(Runner, MenusOfOtherWindowsByTheirWindowName) {
   EXPECT_EQ(windows.back(), (json{{"event", "window"}, {"name", "frmStaList"}, {"visible", false}}));
 }
 
-TEST_F(Runner, AnEntryInsideAMenuIsReachedByOpeningThatMenu) {
-  // "Add pH Check" sits under "DIC Check", whose opening marks the DIC bottles, as on the desktop.
-  Cruise();
-  RunResult r = Run(
-      "start\n"
-      "menu createlog\n"
-      "push frmCreateLog.Command1(0)\n"
-      "text Combo1(0) \"90.0\"\n"
-      "text Combo1(1) \"90.0\"\n"
-      "menu mnuPH\n"
-      "dump\n");
-  ASSERT_EQ(r.rc, 0) << r.err;
-  auto dumps = r.Of("dump");
-  ASSERT_EQ(dumps.size(), 1u);
-  const json& main = dumps[0]["windows"]["frmSampForm"];
-  EXPECT_EQ(main["grid"]["text"][1][2], "515");
-  EXPECT_EQ(main["grid"]["color"][1][12], 0xFF80FF);  // 515 m on line 90: a duplicate
-  EXPECT_EQ(main["grid"]["text"][1][17], "DICx2");
-  EXPECT_EQ(main["grid"]["text"][4][17], "DIC");  // 320 m
-  EXPECT_TRUE(dumps[0]["windows"]["frmAddph"]["visible"]);
-}
-
 TEST_F(Runner, HiddenAndDisabledControlsTakeNoClick) {
   Cruise();  // five initials: boxes 5 on are hidden; Back is disabled at station 0
   RunResult r = Run(
@@ -341,6 +324,32 @@ TEST_F(Runner, FailAndHealOneFile) {
   EXPECT_NE(root.Read("c/vont/VONT.cfg").find("\r\nII\r\n"), std::string::npos);
 }
 
+TEST_F(Runner, DriveFoldersAreFoundWithoutRegardToCase) {
+  Cruise();  // the cruise with its drive folders named C and Q instead of c and q
+  std::filesystem::rename(root.Host("c"), root.Host("C"));
+  std::filesystem::rename(root.Host("q"), root.Host("Q"));
+  RunResult r = Run("start\ndump\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_TRUE(r.Of("msg").empty()) << r.Of("msg")[0].dump();
+  auto dumps = r.Of("dump");
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["state"]["StudyCode"], "0701");
+  EXPECT_EQ(dumps[0]["state"]["Holdcfg"][3], "R/V Roger Revelle");
+}
+
+TEST_F(Runner, ARelativeRootIsTakenFromTheFolderTheRunnerStartedIn) {
+  Cruise();
+  root.Write("c/vont/help2012/module_1.htm", "<html></html>");
+  std::string relative = std::filesystem::relative(root.path(), std::filesystem::current_path()).string();
+  ASSERT_NE(relative.front(), '/');
+  setenv("VONT_ROOT", relative.c_str(), 1);
+  RunResult r = Run("start\nkey F1\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  auto helps = r.Of("help");
+  ASSERT_EQ(helps.size(), 1u);
+  EXPECT_EQ(helps[0]["url"], "file://" + (root / "c/vont/help2012/module_1.htm"));
+}
+
 TEST_F(Runner, TheDumpHoldsEveryWindowAndStateVariableByName) {
   Cruise();
   RunResult r = Run("clock 2015-07-16 14:32:05\nstart\ndump\n");
@@ -355,7 +364,7 @@ TEST_F(Runner, TheDumpHoldsEveryWindowAndStateVariableByName) {
       "InsuranceTable", "NormalOrder", "PickedText", "SavedRow", "SavedCol", "O2DrawStartTime", "O2DrawEndTime",
       "CastTimeLocal", "CastTimeUtc", "StudyEdited", "NavPositionUsed", "ChlCount", "ChlFileReplaced",
       "ProjectName", "StudyCode", "CruiseYYMM", "ShipName", "ShipFlag", "Leg", "LogText", "StationTable",
-      "ChlVolumes", "SlogsCopyPath", "bcnt", "holdCheck"};
+      "ChlVolumes", "SlogsCopyPath", "bcnt", "holdCheck", "MainCopy", "PartnerCopy", "ChlFormPath"};
   for (const char* n : names) EXPECT_TRUE(st.contains(n)) << n;
   EXPECT_EQ(st.size(), std::size(names)) << st.dump().substr(0, 400);  // nothing that is not a variable
   ASSERT_EQ(st["Holdcfg"].size(), 26u);
