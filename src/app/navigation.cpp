@@ -181,6 +181,10 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   // (loading a saved log sets the flag again).
   st.LogSaved = kFalse;
   SetOrderOcc(st, CInt(Val(box)));
+  // A number that is not a whole station (2.5 takes station 2, 1e9 the largest) is shown as
+  // the station taken, as Back and NEXT show theirs: the box names the files of the save and
+  // the next station, and a box left differing from the station asks again at every focus loss.
+  if (Val(box) != st.OrderOcc) f["Text1(0)"].text = st.OrderOccStr;
   ClearGrid(cx);
   // The cast of the station left behind must not be filed with a log read from its file.
   ClearCastTables(cx);

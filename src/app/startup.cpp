@@ -42,7 +42,9 @@ void FillHeaderBoxes(Context& cx) {
   cx.state.DefaultO2Case = CInt(Val(H[16]));
   f["Combo1(4)"].text = H[16];
   FillComboFromFile(cx, prog + "NutRacks.txt", 6, 0, "SAMPLE");
-  f["Text1(0)"].text = Val(H[5]) > 0 ? Format(Val(H[5]), "000") : H[5];
+  // The station taken (OrderOcc, rounded to an integer) rather than the value's own "000" form:
+  // they differ for a value such as 2.5, and the box names the files of the save.
+  f["Text1(0)"].text = Val(H[5]) > 0 ? cx.state.OrderOccStr : H[5];
   if (cx.files.FileExists(prog + H[15])) LoadInitialsList(cx, prog + H[15]);
   else if (cx.files.FileExists(prog + "Watch.txt")) LoadInitialsList(cx, prog + "Watch.txt");
 }

@@ -5,6 +5,17 @@
 #include "app/config_editor.h"
 
 namespace vont {
+namespace {
+
+// What a one-line box takes of a typed or pasted text: the text up to its first line break, as
+// a one-line edit field does. The boxes are written field by field into one line of the log
+// and configuration files, so a line break kept there would split that line in two.
+std::string BoxText(const Control& c, const std::string& value) {
+  if (c.kind == ControlKind::TextBox && c.multiLine) return value;
+  return value.substr(0, value.find_first_of("\r\n"));
+}
+
+}  // namespace
 
 // The control as a person can reach it: shown and enabled. A hidden or disabled one takes no
 // typing or click.
@@ -17,8 +28,8 @@ Control* UserActions::Reachable(const std::string& form, const std::string& cont
 void UserActions::TypeText(const std::string& form, const std::string& control, const std::string& value) {
   Control* c = Reachable(form, control);
   if (!c) return;
-  c->text = value;
-  for (unsigned char ch : value)
+  c->text = BoxText(*c, value);
+  for (unsigned char ch : c->text)
     m_p.Dispatch(Event{EventKind::KeyPress, form, control, int(ch)});
   m_p.Dispatch(Event{EventKind::Change, form, control});
 }
@@ -30,8 +41,8 @@ void UserActions::BoxKey(const std::string& form, const std::string& control, in
 void UserActions::ChangeText(const std::string& form, const std::string& control, const std::string& value) {
   Form* f = m_p.forms().Get(form);
   Control* c = f ? f->Find(control) : nullptr;
-  if (!c || c->text == value) return;
-  c->text = value;
+  if (!c || c->text == BoxText(*c, value)) return;
+  c->text = BoxText(*c, value);
   m_p.Dispatch(Event{EventKind::Change, form, control});
 }
 

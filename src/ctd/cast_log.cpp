@@ -32,10 +32,14 @@ bool CutToFields(std::string& line, int fields) {
 // The station number of a cast log picked by hand: the 3 characters before the extension,
 // or the 4 when they hold a cast letter (012B).
 std::string StationOfLogName(const std::string& path) {
-  std::size_t n = path.size();
-  std::string three = n >= 7 ? path.substr(n - 7, 3) : Left(path, n >= 4 ? n - 4 : 0);
+  // Only the file's own name counts: the station text names the station's files, so a short
+  // name (12B.log) must not bring a separator or a drive of its folder into it.
+  std::size_t slash = path.find_last_of("\\/:");
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::size_t n = name.size();
+  std::string three = n >= 7 ? name.substr(n - 7, 3) : Left(name, n >= 4 ? n - 4 : 0);
   std::string up = Upper(three);
-  if (up.find_first_of("ABC") != std::string::npos) return n >= 8 ? path.substr(n - 8, 4) : three;
+  if (up.find_first_of("ABC") != std::string::npos) return n >= 8 ? name.substr(n - 8, 4) : three;
   return three;
 }
 

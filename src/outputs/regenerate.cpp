@@ -29,7 +29,16 @@ void RegenerateStationCsvFiles(Context& cx) {
     // station shown before are emptied first, as a move to another station does.
     ClearGrid(cx);
     ClearCastTables(cx);
+    // A log that cannot be loaded (its load says so) leaves the window without the station:
+    // writing then would file the emptied grid under the number still in the Proc# box, the
+    // station loaded before, and replace that station's csv file.
+    const int savedBefore = st.LogSaved;
+    st.LogSaved = kFalse;
     if (cx.procs.OpenStationLog) cx.procs.OpenStationLog(cx);
+    if (!st.LogSaved) {
+      st.LogSaved = savedBefore;
+      continue;
+    }
     cx.clock.Pause(5);
     WriteStationCsvFiles(cx);
   }

@@ -33,11 +33,14 @@ void WriteInsuranceLog(Context& cx, int row) {
   ProgramState& st = cx.state;
   bool ok;
   if (row == 0) {
-    // The box's digits name the station; any other text there (a number not yet confirmed
-    // with Enter, or a path) goes by its number, as the save does, so that it never places the
-    // copy, or the log saved after it, in another folder.
+    // The box's digits and letters name the station (012B for a cast B picked by hand keeps
+    // its letter); any other text there (a number not yet confirmed with Enter, or a path) goes
+    // by its number, as the save does, so that it never places the copy, or the log saved
+    // after it, in another folder.
     std::string box = cx.main()["Text1(0)"].text;
-    if (std::all_of(box.begin(), box.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    if (std::all_of(box.begin(), box.end(), [](char ch) {
+          return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+        }))
       PadField(box, 3, "L", "0");
     else
       box = Format(Val(box), "000");

@@ -24,9 +24,12 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   for (const char* n : {"003", "009", "040"})
     std::ofstream(d->root.str() + "/q/codes/0701/logs/0701" + n + "SLog.csv") << "x\r\n";
   std::vector<std::string> loaded;
+  // The loader puts the station's number into the Proc# box and counts the log as saved, as a
+  // load does.
   d->program->procs().OpenStationLog = [&](Context& cx) {
     loaded.push_back(cx.state.OrderOccStr);
     cx.main()["Text1(0)"].text = cx.state.OrderOccStr;
+    cx.state.LogSaved = kTrue;
   };
   // While station 1 waits, the window still takes events: the progress shows it and its
   // button asks to stop.

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -148,6 +149,27 @@ TEST_F(FormWindowTest, OptionsChooseWithinTheirGroupOnlyAndEditsReachTheModel) {
   EXPECT_EQ(qobject_cast<QPushButton*>(w->control("cmdOK"))->text(), QStringLiteral("Done"));
   EXPECT_FALSE(w->control("cmdOK")->isEnabled());
   EXPECT_FALSE(w->control("Text2")->isVisible());
+}
+
+TEST_F(FormWindowTest, APastedTextKeepsItsLineBreaksOnlyInAMultiLineBox) {
+  d->program->forms().Show("frmTestWin");
+  d->windows.RefreshAll();
+  FormWindow* w = d->windows.window("frmTestWin");
+  ASSERT_NE(w, nullptr);
+  Form& f = *d->program->forms().Get("frmTestWin");
+  QApplication::clipboard()->setText(QStringLiteral("R/V Pasted\r\nsecond line"));
+  auto* text = qobject_cast<QLineEdit*>(w->control("Text1"));
+  text->selectAll();
+  text->paste();
+  QApplication::processEvents();
+  EXPECT_EQ(f["Text1"].text, "R/V Pasted");
+  EXPECT_EQ(text->text(), QStringLiteral("R/V Pasted"));
+  auto* notes = qobject_cast<QPlainTextEdit*>(w->control("Text2"));
+  QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+  notes->selectAll();
+  notes->paste();
+  QApplication::processEvents();
+  EXPECT_EQ(f["Text2"].text, "one\ntwo");
 }
 
 TEST_F(FormWindowTest, AWindowUnloadedAndShownAgainIsBuiltAfresh) {

@@ -227,7 +227,8 @@ TEST_F(Failures, AFailedAppendKeepsTheEarlierContent) {
 }
 
 TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
-  // Thirty saved logs; the loader lays the station out and puts its number into the Proc# box.
+  // Thirty saved logs; the loader lays the station out, puts its number into the Proc# box and
+  // counts the log as saved, as a load does.
   for (int n = 1; n <= 30; ++n)
     program->files().WriteLines("Q:\\CODES\\0701\\LOGS\\0701" + Format(n, "000") + "SLog.csv", {"x"});
   std::vector<int> loaded;
@@ -235,6 +236,7 @@ TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
     loaded.push_back(std::stoi(c.state.OrderOccStr));
     FillRosStation(*this, grid(), [&](int r, const Bottle& b) { Fill(r, b); });
     c.main()["Text1(0)"].text = c.state.OrderOccStr;
+    c.state.LogSaved = kTrue;
   };
   std::vector<std::pair<int, int>> progress;
   cx().procs.RegenerationProgress = [&](int n, int found) {
@@ -275,6 +277,7 @@ TEST_F(Failures, RegenerationStopsWhenTheProgressSaysSo) {
   cx().procs.OpenStationLog = [&](Context& c) {
     ++loads;
     c.main()["Text1(0)"].text = c.state.OrderOccStr;
+    c.state.LogSaved = kTrue;
   };
   cx().procs.RegenerationProgress = [](int n, int found) {
     EXPECT_EQ(found, 3);
