@@ -4,6 +4,7 @@
 #include "form/context.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_file.h"
+#include "state/number.h"
 #include "state/text.h"
 
 namespace vont {
@@ -14,7 +15,12 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   if (name.empty()) return;
   cx.state.SlogFile = name;
   cx.state.LoadMode = mode;
+  const double shown = Val(cx.main()["Text1(0)"].text);
   OpenLogFile(cx, cx.state.SlogFile);
+  // A log of another station leaves the cast of the station shown before behind: its CTD
+  // values would be filed with this station's lines (the station files prefer the cast log's
+  // temperatures and salinities to the grid's).
+  if (Val(cx.main()["Text1(0)"].text) != shown) ClearCastTables(cx);
 }
 
 // The station number of a cast log's name: the 3 characters before ".LOG" in its file name;

@@ -1,0 +1,22 @@
+from scenario import Scenario, grid
+
+s = Scenario()
+station2, reloaded, saved = s.dumps()
+s.equal(station2["state"]["OrderOccStr"], "002", "station 2 built from its cast")
+cast2 = station2["state"]["CtdLogTable"]
+g = grid(reloaded)["text"]
+s.equal(g[1][0], "01", "station 1's log on screen")
+
+
+def lines(*parts):
+    return s.read_bytes(*parts).decode("cp1252").split("\r\n")[:-1]
+
+
+csv = [l.split(",") for l in lines("q", "codes", "0701", "CSV", "0701001.csv")[1:]]
+s.equal([c[3].strip() for c in csv][:1], ["001"], "station 1's csv")
+s.equal([c[13].strip() for c in csv], ["%.3f" % float(g[r][3]) for r in range(1, len(csv) + 1)],
+        "CTD temperatures of station 1's log")
+s.equal([c[18].strip() for c in csv], ["%07.4f" % float(g[r][4]) for r in range(1, len(csv) + 1)],
+        "CTD salinities of station 1's log")
+s.equal(saved["state"]["CtdLogTable"][1][5], "", "station 2's cast no longer in the tables")
+s.done()
