@@ -4,6 +4,7 @@
 #include "form/context.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_file.h"
+#include "samplelog/sample_log_grid.h"
 #include "state/number.h"
 #include "state/text.h"
 
@@ -46,6 +47,10 @@ void LoadBackupLog(Context& cx, const Event&) {
   }
   Form& m = cx.main();
   st.LoadMode = "LOG";
+  // The cast log of another station starts a log of its own: what was keyed for the station
+  // on screen (O2 draw temperatures, comments, initials) must not be saved with it.
+  std::string station = StationOfCastLog(name);
+  if (!station.empty() && Val(station) != Val(m["Text1(0)"].text)) ClearGrid(cx);
   LoadBackupCastLog(cx, name);
   if (st.CastLogRead) {
     UnloadPartnerWindow(cx);
@@ -60,7 +65,6 @@ void LoadBackupLog(Context& cx, const Event&) {
                         st.EventFields[4];
   m.caption = caption + " Sample Log";
   cx.forms.Ensure(kPartnerWindow).caption = caption + " PARN Sample Log";
-  std::string station = StationOfCastLog(name);
   if (!station.empty()) {
     st.OrderOccStr = station;
     m["Text1(0)"].text = station;
