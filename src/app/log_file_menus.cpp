@@ -22,6 +22,9 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   // values would be filed with this station's lines (the station files prefer the cast log's
   // temperatures and salinities to the grid's).
   if (Val(cx.main()["Text1(0)"].text) != shown) ClearCastTables(cx);
+  // The insurance copy brings back entries keyed after the last save: the next save request
+  // (NEXT included) must write them.
+  if (mode == "ILOG" && cx.files.FileExists(cx.state.SlogFile)) cx.state.LogSaved = kFalse;
 }
 
 // The station number of a cast log's name: the 3 characters before ".LOG" in its file name;
@@ -58,6 +61,7 @@ void LoadBackupLog(Context& cx, const Event&) {
     LoadPartnerWindow(cx);
     m["Command1(1)"].caption = "NEXT";
     m["Command1(2)"].enabled = true;
+    st.LogSaved = kFalse;  // a log laid out from a cast is in no sample log file yet
   } else {
     m["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
   }
