@@ -55,6 +55,12 @@ void LoadBackupLog(Context& cx, const Event&) {
   std::string station = StationOfCastLog(name);
   if (!station.empty() && Val(station) != Val(m["Text1(0)"].text)) ClearGrid(cx);
   LoadBackupCastLog(cx, name);
+  // The log's station names the cast before it is laid out (its productivity file is read by
+  // that number).
+  if (!station.empty()) {
+    st.OrderOccStr = station;
+    m["Text1(0)"].text = station;
+  }
   if (st.CastLogRead) {
     UnloadPartnerWindow(cx);
     FillLogFromMarkers(cx);
@@ -69,10 +75,6 @@ void LoadBackupLog(Context& cx, const Event&) {
                         st.EventFields[4];
   m.caption = caption + " Sample Log";
   cx.forms.Ensure(kPartnerWindow).caption = caption + " PARN Sample Log";
-  if (!station.empty()) {
-    st.OrderOccStr = station;
-    m["Text1(0)"].text = station;
-  }
 }
 
 }  // namespace
