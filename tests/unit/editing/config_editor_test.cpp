@@ -153,6 +153,22 @@ TEST(ConfigEditor, RestartReloadsTheMainWindowWithTheNewValues) {
   EXPECT_EQ(h.S().O2DrawStartTime, "10:15") << "the draw start time is the first of the run";
 }
 
+// A flask picked up before the restart has its cell back from the station's files: it is not
+// held for a put-down on the restarted log, which would give that flask to two bottles.
+TEST(ConfigEditor, RestartDropsAPickedUpFlask) {
+  Harness h;
+  h.program->Start();
+  h.G().SetText(3, 5, "207");
+  h.actions->GridDblClick(3, 5);
+  ASSERT_EQ(h.S().PickedText, "207");
+  h.actions->Menu("mnuEditCfg");
+  h.prompter.Queue({Answer::Yes});
+  h.actions->Push(kConfigEditor, "Command1(0)");
+  EXPECT_EQ(h.S().PickedText, "");
+  h.actions->GridClick(4, 5);
+  EXPECT_NE(h.G().Text(4, 5), "207");
+}
+
 TEST(ConfigEditor, NewCruiseSetUp) {
   Harness h;
   h.program->Start();
