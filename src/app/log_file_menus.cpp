@@ -20,8 +20,14 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   OpenLogFile(cx, cx.state.SlogFile);
   // A log of another station leaves the cast of the station shown before behind: its CTD
   // values would be filed with this station's lines (the station files prefer the cast log's
-  // temperatures and salinities to the grid's).
-  if (Val(cx.main()["Text1(0)"].text) != shown) ClearCastTables(cx);
+  // temperatures and salinities to the grid's). Its number becomes the station's, as after a
+  // station change (NEXT notes its SLOGS copy, the Proc# box compares with it).
+  const double station = Val(cx.main()["Text1(0)"].text);
+  if (station != shown) {
+    ClearCastTables(cx);
+    cx.state.OrderOcc = CInt(station);
+    cx.state.OrderOccStr = Format(cx.state.OrderOcc, "000");
+  }
   // The insurance copy brings back entries keyed after the last save: the next save request
   // (NEXT included) must write them.
   if (mode == "ILOG" && cx.files.FileExists(cx.state.SlogFile)) cx.state.LogSaved = kFalse;

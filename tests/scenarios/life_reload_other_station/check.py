@@ -6,6 +6,7 @@ s.equal(station2["state"]["OrderOccStr"], "002", "station 2 built from its cast"
 cast2 = station2["state"]["CtdLogTable"]
 g = grid(reloaded)["text"]
 s.equal(g[1][0], "01", "station 1's log on screen")
+s.equal((reloaded["state"]["OrderOcc"], reloaded["state"]["OrderOccStr"]), (1, "001"), "station 1 is the station on screen")
 
 
 def lines(*parts):
