@@ -14,23 +14,33 @@ namespace {
 void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& mode) {
   std::string name = cx.prompter.OpenFile("Load Sample Log", cx.state.DataPath, pattern);
   if (name.empty()) return;
-  cx.state.SlogFile = name;
-  cx.state.LoadMode = mode;
+  ProgramState& st = cx.state;
+  st.SlogFile = name;
+  st.LoadMode = mode;
+  // The station on screen: the Proc# box, or the number a typed box has not replaced yet.
   const double shown = Val(cx.main()["Text1(0)"].text);
-  OpenLogFile(cx, cx.state.SlogFile);
+  const double castStation = Val(st.OrderOccStr);
+  // A log put on screen sets LogSaved; a file that is missing or no log leaves everything as it was.
+  const int savedBefore = st.LogSaved;
+  st.LogSaved = kFalse;
+  OpenLogFile(cx, st.SlogFile);
+  if (!st.LogSaved) {
+    st.LogSaved = savedBefore;
+    return;
+  }
   // A log of another station leaves the cast of the station shown before behind: its CTD
   // values would be filed with this station's lines (the station files prefer the cast log's
   // temperatures and salinities to the grid's). Its number becomes the station's, as after a
   // station change (NEXT notes its SLOGS copy, the Proc# box compares with it).
   const double station = Val(cx.main()["Text1(0)"].text);
-  if (station != shown) {
+  if (station != shown || station != castStation) {
     ClearCastTables(cx);
-    cx.state.OrderOcc = CInt(station);
-    cx.state.OrderOccStr = Format(cx.state.OrderOcc, "000");
+    st.OrderOcc = CInt(station);
+    st.OrderOccStr = Format(st.OrderOcc, "000");
   }
   // The insurance copy brings back entries keyed after the last save: the next save request
   // (NEXT included) must write them.
-  if (mode == "ILOG" && cx.files.FileExists(cx.state.SlogFile)) cx.state.LogSaved = kFalse;
+  if (mode == "ILOG") st.LogSaved = kFalse;
 }
 
 // The station number of a cast log's name: the 3 characters before ".LOG" in its file name;

@@ -1,9 +1,11 @@
 from scenario import Scenario, grid
 
 s = Scenario()
-station2, reloaded, saved = s.dumps()
+station2, missing, typed, reloaded, saved = s.dumps()
+s.equal((missing["state"]["OrderOcc"], missing["state"]["CtdLogTable"][1][5]),
+        (2, station2["state"]["CtdLogTable"][1][5]), "a missing file leaves station 2 and its cast")
+s.equal(typed["state"]["CtdLogTable"][1][5], "", "number typed first: station 2's cast dropped too")
 s.equal(station2["state"]["OrderOccStr"], "002", "station 2 built from its cast")
-cast2 = station2["state"]["CtdLogTable"]
 g = grid(reloaded)["text"]
 s.equal(g[1][0], "01", "station 1's log on screen")
 s.equal((reloaded["state"]["OrderOcc"], reloaded["state"]["OrderOccStr"]), (1, "001"), "station 1 is the station on screen")
