@@ -85,6 +85,12 @@ void LoadConfigEditor(Context& cx, Form& w) {
   // A short file leaves the values it lacks as they were.
   std::vector<std::string> values = TrimmedValues(*lines);
   for (std::size_t k = 1; k <= 23 && k <= values.size(); ++k) {
+    // DIC numbers issued since the last save are only in the running number: the file's older
+    // number would hand them out again.
+    if (k == 19 && cx.state.DicNumberUnsaved) {
+      w[Box(19)].text = cx.state.Holdcfg[19];
+      continue;
+    }
     cx.state.Holdcfg[k] = values[k - 1];
     w[Box(int(k))].text = values[k - 1];
   }
@@ -110,6 +116,7 @@ void UpdateSave(Context& cx, const Event&) {
                         "VONT.cfg not saved", Icon::Critical);
     return;
   }
+  cx.state.DicNumberUnsaved = kFalse;  // the file holds the running number the box showed
   Answer a = cx.prompter.Ask("You have to restart the program to load the changes. Restart now? Y/N",
                              "Restart Program?", Buttons::YesNo, Icon::Critical);
   if (a != Answer::Yes) return;

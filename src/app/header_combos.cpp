@@ -6,6 +6,7 @@
 #include "partner/partner_window.h"
 #include "reference/station_list.h"
 #include "samplelog/flasks.h"
+#include "samplelog/order_occ.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/configuration.h"
 #include "state/number.h"
@@ -71,6 +72,9 @@ void StaBoxClick(Context& cx) {
 void CastTypeBoxClick(Context& cx) {
   Form& f = cx.main();
   if (Upper(f["Combo1(2)"].text) != "PRODO") return;
+  // The productivity file of the station the Proc# box names, as for the files a save writes
+  // (a created log sets the box only; the file of the station shown before was read).
+  SyncOrderOcc(cx);
   const ProgramState& st = cx.state;
   std::string path = ProdoFilePath(st);
   if (cx.files.FileExists(path)) {

@@ -4,6 +4,8 @@
 #include "form/context.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_file.h"
+#include "samplelog/sample_log_grid.h"
+#include "state/number.h"
 #include "state/text.h"
 
 namespace vont {
@@ -12,9 +14,33 @@ namespace {
 void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& mode) {
   std::string name = cx.prompter.OpenFile("Load Sample Log", cx.state.DataPath, pattern);
   if (name.empty()) return;
-  cx.state.SlogFile = name;
-  cx.state.LoadMode = mode;
-  OpenLogFile(cx, cx.state.SlogFile);
+  ProgramState& st = cx.state;
+  st.SlogFile = name;
+  st.LoadMode = mode;
+  // The station on screen: the Proc# box, or the number a typed box has not replaced yet.
+  const double shown = Val(cx.main()["Text1(0)"].text);
+  const double castStation = Val(st.OrderOccStr);
+  // A log put on screen sets LogSaved; a file that is missing or no log leaves everything as it was.
+  const int savedBefore = st.LogSaved;
+  st.LogSaved = kFalse;
+  OpenLogFile(cx, st.SlogFile);
+  if (!st.LogSaved) {
+    st.LogSaved = savedBefore;
+    return;
+  }
+  // A log of another station leaves the cast of the station shown before behind: its CTD
+  // values would be filed with this station's lines (the station files prefer the cast log's
+  // temperatures and salinities to the grid's). Its number becomes the station's, as after a
+  // station change (NEXT notes its SLOGS copy, the Proc# box compares with it).
+  const double station = Val(cx.main()["Text1(0)"].text);
+  if (station != shown || station != castStation) {
+    ClearCastTables(cx);
+    st.OrderOcc = CInt(station);
+    st.OrderOccStr = Format(st.OrderOcc, "000");
+  }
+  // The insurance copy brings back entries keyed after the last save: the next save request
+  // (NEXT included) must write them.
+  if (mode == "ILOG") st.LogSaved = kFalse;
 }
 
 // The station number of a cast log's name: the 3 characters before ".LOG" in its file name;
@@ -40,13 +66,24 @@ void LoadBackupLog(Context& cx, const Event&) {
   }
   Form& m = cx.main();
   st.LoadMode = "LOG";
+  // The cast log of another station starts a log of its own: what was keyed for the station
+  // on screen (O2 draw temperatures, comments, initials) must not be saved with it.
+  std::string station = StationOfCastLog(name);
+  if (!station.empty() && Val(station) != Val(m["Text1(0)"].text)) ClearGrid(cx);
   LoadBackupCastLog(cx, name);
+  // The log's station names the cast before it is laid out (its productivity file is read by
+  // that number).
+  if (!station.empty()) {
+    st.OrderOccStr = station;
+    m["Text1(0)"].text = station;
+  }
   if (st.CastLogRead) {
     UnloadPartnerWindow(cx);
     FillLogFromMarkers(cx);
     LoadPartnerWindow(cx);
     m["Command1(1)"].caption = "NEXT";
     m["Command1(2)"].enabled = true;
+    st.LogSaved = kFalse;  // a log laid out from a cast is in no sample log file yet
   } else {
     m["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
   }
@@ -54,11 +91,6 @@ void LoadBackupLog(Context& cx, const Event&) {
                         st.EventFields[4];
   m.caption = caption + " Sample Log";
   cx.forms.Ensure(kPartnerWindow).caption = caption + " PARN Sample Log";
-  std::string station = StationOfCastLog(name);
-  if (!station.empty()) {
-    st.OrderOccStr = station;
-    m["Text1(0)"].text = station;
-  }
 }
 
 }  // namespace

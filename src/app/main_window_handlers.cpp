@@ -39,7 +39,11 @@ void Recover(Context& cx) {
   SyncOrderOcc(cx);
   const ProgramState& st = cx.state;
   std::string path = st.ProgPath + st.StudyCode + st.OrderOccStr + "slogI.csv";
-  if (cx.files.FileExists(path)) ReloadInsuranceEntries(cx, path);
+  if (!cx.files.FileExists(path)) return;
+  ReloadInsuranceEntries(cx, path);
+  // The entries brought back were keyed after the last save: the next save request (NEXT
+  // included) must write them.
+  cx.state.LogSaved = kFalse;
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ void Program::Restart() {
   // time...); the start-up reads the configuration into it again. The cast of the station that
   // was on screen goes, as at a fresh start: the station files read a bottle's CTD values from it.
   ClearCastTables(m_cx);
+  // So does a flask or Prodo set picked up and not put down: its cell is back from the files,
+  // and a put-down on the new log would give it to a second bottle.
+  m_cx.state.PickedText.clear();
   Start();
 }
 

@@ -225,7 +225,9 @@ void LoadBackupCastLog(Context& cx, const std::string& path) {
   std::string first = lines->empty() ? std::string() : (*lines)[0];
   // The splitters add a line's first field to what its cell holds: the event record and each
   // row the file fills start empty, or the station shown before would be glued to them
-  // (cruise 0701 read as 07010701, bottle 12 as 1212). Rows the file does not reach stay.
+  // (cruise 0701 read as 07010701, bottle 12 as 1212). The rows after the file's last one are
+  // emptied as well: a shorter cast left the bottles of the cast shown before in them, whose
+  // depths the partner log then took and whose CTD values a bottle inserted there was filed with.
   for (std::size_t i = 1; i < st.EventFields.size(); ++i) st.EventFields[i].clear();
   SplitEventLine(cx, first);
   StringTable& table = st.CtdLogTable;
@@ -237,6 +239,7 @@ void LoadBackupCastLog(Context& cx, const std::string& path) {
     SplitCsvToRow(line, table, row, cx.prompter);
     ++row;
   }
+  for (int r = row; r < table.Rows(); ++r) table.ClearRow(r);
   st.CastRowCount = row - 1;
   st.CastLogRead = kTrue;
 }

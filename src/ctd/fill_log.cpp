@@ -59,7 +59,9 @@ void FillLogFromMarkers(Context& cx) {
   std::string t = Upper(table.Get(0, 11));
   std::string type;
   if (Contains(t, "PRO")) {
-    st.OrderOccStr = Format(st.OrderOcc, "000");
+    // The number of the cast being laid out, without a cast letter (012B gives 012): a cast log
+    // picked for another station names it, while OrderOcc still holds the station asked for.
+    st.OrderOccStr = Format(CInt(Val(st.OrderOccStr)), "000");
     MarkProdoSets(cx, g);
     type = "PRODO";
   } else if (Contains(t, "ROS")) {

@@ -93,6 +93,10 @@ void ReadHdrTimes(Context& cx, const std::string& headerPath) {
   if (!lines) return;
   std::string lat, lon;
   bool haveLat = false, haveLon = false;
+  // The start of the cast as this header gives it; without its time lines the fields stay
+  // empty, rather than showing the times an earlier station left in CastTimeLocal/CastTimeUtc.
+  std::string startLocal;
+  std::optional<DateTime> startUtc;
   for (const std::string& line : *lines) {
     if (Contains(line, "Station:")) continue;
     if (Contains(line, "UpLoad")) {
@@ -104,9 +108,11 @@ void ReadHdrTimes(Context& cx, const std::string& headerPath) {
         int minute = 0;
         PstToUtcStamp(*t, stamp, minute, "0");
         st.CastTimeUtc = ParseDateTime(stamp);
+        startUtc = st.CastTimeUtc;
       }
+      startLocal = st.CastTimeLocal;
     } else if (Contains(line, "NMEA UTC")) {
-      if (auto t = ParseDateTime(Right(line, 21))) st.CastTimeUtc = *t;
+      if (auto t = ParseDateTime(Right(line, 21))) st.CastTimeUtc = startUtc = *t;
     } else {
       std::string up = Upper(line);
       if (!haveLat && Contains(up, "NMEA LATITUDE")) {
@@ -118,8 +124,8 @@ void ReadHdrTimes(Context& cx, const std::string& headerPath) {
       }
     }
   }
-  st.CastTable.Set(1, 1, st.CastTimeLocal);
-  st.CastTable.Set(1, 2, st.CastTimeUtc ? FormatDate(*st.CastTimeUtc, "DD-MMM-YYYY HH:MM:SS") : std::string());
+  st.CastTable.Set(1, 1, startLocal);
+  st.CastTable.Set(1, 2, startUtc ? FormatDate(*startUtc, "DD-MMM-YYYY HH:MM:SS") : std::string());
   st.CastTable.Set(1, 3, lat);
   st.CastTable.Set(1, 4, lon);
   if (st.UseHdrInfo) {

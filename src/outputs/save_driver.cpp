@@ -207,7 +207,9 @@ void SaveConfigFile(Context& cx) {
     st.Holdcfg[5] = before;
     cx.prompter.Message(std::string("Unable to write to ") + kConfigPath + "; the next station number is unchanged.",
                         "VONT", Icon::Critical);
+    return;
   }
+  st.DicNumberUnsaved = kFalse;
 }
 
 void RegisterSaveHandlers(HandlerTable& handlers) {

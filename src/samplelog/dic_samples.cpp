@@ -74,7 +74,10 @@ bool SchemeServed(Serves s, const std::string& scheme) {
 int BoxNumber(Context& cx, const char* box) { return CInt(Val(cx.main()[box].text)); }
 
 // The running DIC number moved by delta, as the configuration holds it.
-void MoveRunningNumber(ProgramState& st, double delta) { st.Holdcfg[19] = Trim(NumText(Val(st.Holdcfg[19]) + delta)); }
+void MoveRunningNumber(ProgramState& st, double delta) {
+  st.Holdcfg[19] = Trim(NumText(Val(st.Holdcfg[19]) + delta));
+  st.DicNumberUnsaved = kTrue;
+}
 
 // How many numbers a DIC cell gives back: all of them when they are the last ones issued
 // (a run ending at the running number), none otherwise, so no number is ever issued twice.

@@ -39,6 +39,7 @@ void NumberChecks(Context& cx, Form& w) {
     }
     box.text = Trim(NumText(first + i));
     cx.state.Holdcfg[19] = box.text;
+    cx.state.DicNumberUnsaved = kTrue;
   }
 }
 

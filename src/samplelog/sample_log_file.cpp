@@ -121,6 +121,13 @@ void LoadSampleLog(Context& cx, const std::string& path) {
   } else if (!FillLogFromFile(cx, table)) {
     cx.prompter.Message("Cant find " + path);
     return;
+  } else {
+    // The bottles in use are this log's, not those of the cast laid out before it (the first
+    // flask chooser of a continued case counts them): the last row with a Depth or Sample.
+    Grid& g = cx.grid();
+    st.LastBottle = 0;
+    for (int r = 1; r <= 24; ++r)
+      if (!g.Text(r, kDepth).empty() || !g.Text(r, kSample).empty()) st.LastBottle = r;
   }
   st.LogSaved = kTrue;
 }

@@ -75,6 +75,7 @@ bool LoadConfiguration(ProgramState& st, FileSystem& files, Prompter& prompter) 
   std::vector<std::string> values = ReadConfigValues(*lines);
   for (auto& h : st.Holdcfg) h.clear();
   for (int i = 1; i <= 23; ++i) st.Holdcfg[std::size_t(i)] = values[std::size_t(i - 1)];
+  st.DicNumberUnsaved = kFalse;
   const auto& H = st.Holdcfg;
 
   st.ShipFlag = kFalse;

@@ -52,6 +52,9 @@ struct ProgramState {
   StringTable StationTable{116, 7};
   // frmAddph's holdCheck: the pH sample count the window opened with.
   int PhHoldCheck = 0;
+  // DIC numbers were issued since the configuration file was last read or written: value 19
+  // is newer in Holdcfg than in the file until the next save writes it.
+  int DicNumberUnsaved = kFalse;
 
   // Grid editing at the rosette.
   int NormalOrder = kTrue;       // O2 temperature entry deep to shallow (Enter moves down)

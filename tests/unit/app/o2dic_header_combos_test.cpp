@@ -61,6 +61,7 @@ TEST_F(HeaderCombos, StaPickRebuildsCaptionsOnlyWhenTheStationIsNew) {
 
 TEST_F(HeaderCombos, ProdoPickMarksTheSetsOfTheProductivityFile) {
   h.st().OrderOccStr = "005";
+  h.main()["Text1(0)"].text = "005";  // the station on screen
   h.st().LastBottle = 12;
   h.Write("Q:\\CODES\\0701\\Prodo\\PRD005",
           {"head 1", "head 2", "a", "b", "  7 set one", "a", "b", "012", "a", "b", "003", "a", "b", "099", "a", "b"});
@@ -98,6 +99,7 @@ TEST_F(HeaderCombos, DamagedProductivityFilesMarkOnlyBottleRows) {
       {"30 002 lines", many, "10000ABC"},
   };
   h.st().OrderOccStr = "007";
+  h.main()["Text1(0)"].text = "007";
   for (const auto& c : cases) {
     for (int r = 0; r <= 25; ++r) h.grid().SetText(r, kProdo, "");
     h.Write("Q:\\CODES\\0701\\Prodo\\PRD007", c.lines);

@@ -250,7 +250,7 @@ TEST_F(CastLog, BackupCastLog) {
   EXPECT_EQ(cx->state.EventFields[2], "186.1");
   EXPECT_EQ(cx->state.CtdLogTable.Get(0, 1), "h");
   EXPECT_EQ(cx->state.CtdLogTable.Get(1, 4), "500");
-  EXPECT_EQ(cx->state.CtdLogTable.Get(5, 0), "old");  // not cleared first
+  EXPECT_EQ(cx->state.CtdLogTable.Get(5, 0), "") << "no row of the cast shown before stays";
   EXPECT_EQ(cx->state.CastRowCount, 1);
   EXPECT_EQ(cx->state.CastLogRead, kTrue);
   LoadBackupCastLog(*cx, "Q:\\CODES\\0701\\LOGS\\none.log");  // silently nothing

@@ -136,6 +136,7 @@ TEST_F(FillLog, ProductivityCastMarksItsSets) {
   EXPECT_EQ(Column(kComments), (V{"", "", "Prodo;", "", "", "Prodo;"}));
   // without its file: the type only
   cx->state.OrderOcc = 5;
+  cx->state.OrderOccStr = "005";
   ClearGrid(*cx);
   Cast("PRODO", six);
   FillLogFromMarkers(*cx);

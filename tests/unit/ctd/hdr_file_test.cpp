@@ -129,6 +129,29 @@ TEST_F(HdrTimes, UploadAloneGivesTheUtcStampRoundedToTheMinute) {
   EXPECT_EQ(cx.main()["Text1(6)"].text, "keep");  // boxes only with UseHdrInfo
 }
 
+// The start of the cast is the header's own: times an earlier station left behind (its first
+// mark, its navigation file) never stand in for a time line the header lacks.
+TEST_F(HdrTimes, RowOneTakesOnlyTheHeadersOwnTimes) {
+  struct Case {
+    const char* header;
+    const char* local;
+    const char* utc;
+  } cases[] = {
+      {"* h\r\n* NMEA UTC (Time) = Jul 05 2007 23:20:10\r\n", "", "05-Jul-2007 23:20:10"},
+      {"* h\r\n* NMEA Latitude = 32 27.77 N\r\n", "", ""},
+      {"* h\r\n* System UpLoad Time = Jul 05 2007 16:59:40\r\n", "05-Jul-2007 16:59:40", "06-Jul-2007 01:00:40"},
+  };
+  Context& cx = Ready();
+  for (const Case& c : cases) {
+    root.Write("q/codes/0701/CTD/0701020.hdr", c.header);
+    cx.state.CastTimeLocal = "04-Jul-2007 09:10:11";
+    cx.state.CastTimeUtc = DateTime::FromCivil(2007, 7, 4, 17, 10, 11);
+    ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\0701020.HDR");
+    EXPECT_EQ(cx.state.CastTable.Get(1, 1), c.local) << c.header;
+    EXPECT_EQ(cx.state.CastTable.Get(1, 2), c.utc) << c.header;
+  }
+}
+
 TEST_F(HdrTimes, MrkFallbackInADataFolderUnderACtdFolder) {
   // Only the cast folder is swapped for MRK, not a folder of the same name above the cruise.
   Context& cx = Ready();

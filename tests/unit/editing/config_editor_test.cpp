@@ -100,6 +100,27 @@ TEST(ConfigEditor, TheCloseBoxUnloadsAndTheNextOpeningReadsTheFile) {
   EXPECT_EQ(h.S().Holdcfg[1], "Moved");
 }
 
+// DIC numbers handed out since the last save are in the running number only; opening the
+// editor must not set it back to the file's, or the next station gets the same numbers.
+TEST(ConfigEditor, OpeningKeepsTheDicNumbersIssuedSinceTheLastSave) {
+  Harness h;
+  h.program->Start();
+  ASSERT_EQ(h.S().Holdcfg[19], "230");
+  h.actions->Menu("mnuPH");  // two pH check samples: 231 and 232
+  ASSERT_EQ(h.S().Holdcfg[19], "232");
+  h.actions->Menu("mnuEditCfg");
+  EXPECT_EQ(h.S().Holdcfg[19], "232");
+  EXPECT_EQ(h.W(kConfigEditor)["Text1(19)"].text, "232");
+  h.prompter.Queue({Answer::No});
+  h.actions->Push(kConfigEditor, "Command1(0)");
+  EXPECT_EQ(h.root.ReadLines(kCfg)[18], "232") << "Update/Save writes the running number";
+  h.actions->CloseWindow(kConfigEditor);
+  // Written now: a later opening reads the file again, also a value changed there by hand.
+  h.root.SetCfgValue(19, "300");
+  h.actions->Menu("mnuEditCfg");
+  EXPECT_EQ(h.S().Holdcfg[19], "300");
+}
+
 TEST(ConfigEditor, AFailedWriteIsToldAndKeepsFileAndBoxes) {
   Harness h;
   h.program->Start();
@@ -130,6 +151,22 @@ TEST(ConfigEditor, RestartReloadsTheMainWindowWithTheNewValues) {
   EXPECT_TRUE(h.W("frmSampForm").visible());
   EXPECT_FALSE(h.program->forms().IsLoaded(kConfigEditor));
   EXPECT_EQ(h.S().O2DrawStartTime, "10:15") << "the draw start time is the first of the run";
+}
+
+// A flask picked up before the restart has its cell back from the station's files: it is not
+// held for a put-down on the restarted log, which would give that flask to two bottles.
+TEST(ConfigEditor, RestartDropsAPickedUpFlask) {
+  Harness h;
+  h.program->Start();
+  h.G().SetText(3, 5, "207");
+  h.actions->GridDblClick(3, 5);
+  ASSERT_EQ(h.S().PickedText, "207");
+  h.actions->Menu("mnuEditCfg");
+  h.prompter.Queue({Answer::Yes});
+  h.actions->Push(kConfigEditor, "Command1(0)");
+  EXPECT_EQ(h.S().PickedText, "");
+  h.actions->GridClick(4, 5);
+  EXPECT_NE(h.G().Text(4, 5), "207");
 }
 
 TEST(ConfigEditor, NewCruiseSetUp) {

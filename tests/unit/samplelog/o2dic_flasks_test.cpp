@@ -204,6 +204,30 @@ TEST_F(FlaskSave, ContinuedAndRepeatedCasesWriteTheFileTheyReadFrom) {
   EXPECT_FALSE(h.files().Exists("C:\\VONT\\O2Case05 cont'd.txt"));
 }
 
+// Rows without a flask keep the flasks of the file being written: the flasks read last may be
+// gone (a station change empties them) or another case's (a saved log names its own case).
+TEST_F(FlaskSave, EmptyCellsKeepTheFlasksOfTheCaseWritten) {
+  for (int r = 13; r <= 24; ++r) h.grid().SetText(r, kFlask, "");  // a 12-bottle station
+  h.cx().state.FlaskList.fill({});
+  h.prompter.answers = {Answer::Yes};
+  SaveFlaskFile(h.cx());
+  std::vector<std::string> want = Flasks(201, 24);
+  want[1] = "999";
+  EXPECT_EQ(h.Read("C:\\VONT\\O2Case05.txt"), want);
+
+  h.Write("C:\\VONT\\O2Case02.txt", Flasks(101, 24));
+  LoadFlasks(h.cx(), 5);  // the flasks of case 05 read last
+  for (int r = 13; r <= 24; ++r) h.grid().SetText(r, kFlask, "");
+  h.main()["Combo1(4)"].text = "02";
+  h.prompter.answers = {Answer::Yes};
+  SaveFlaskFile(h.cx());
+  want = Flasks(201, 12);
+  want[1] = "999";
+  const std::vector<std::string> case02 = Flasks(101, 24);
+  want.insert(want.end(), case02.begin() + 12, case02.end());
+  EXPECT_EQ(h.Read("C:\\VONT\\O2Case02.txt"), want) << "no flask of case 05 goes into case 02's file";
+}
+
 TEST_F(FlaskSave, CaseWithoutFileOrFailingFolderSavesNothingAndSaysSo) {
   h.main()["Combo1(4)"].text = "..\\..\\x";
   h.prompter.answers = {Answer::Yes};
