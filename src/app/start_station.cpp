@@ -50,19 +50,12 @@ void ShowStationFromCast(Context& cx) {
   ReadAtDepthFile(cx, st.AtDepthFile);
 
   st.SlogFile = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
-  std::string previous;
   if (!cx.files.FileExists(st.SlogFile)) {
-    previous = st.OrderOcc <= 1 ? std::string("001") : std::to_string(st.OrderOcc - 1);
+    std::string previous = st.OrderOcc <= 1 ? std::string("001") : std::to_string(st.OrderOcc - 1);
     PadField(previous, 3, "L", "0");
     st.SlogFile = st.LogsPath + st.StudyCode + previous + "SLog.csv";
   }
   if (cx.files.FileExists(st.SlogFile)) {
-    // The last station done is the one on screen: its number is the station's (NEXT notes its
-    // SLOGS copy for Load O2s, and the Proc# box can ask for the next one).
-    if (!previous.empty()) {
-      st.OrderOcc = CInt(Val(previous));
-      st.OrderOccStr = previous;
-    }
     OpenCurrentLog(cx);
     return;
   }
