@@ -30,14 +30,9 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   }
   // A log of another station leaves the cast of the station shown before behind: its CTD
   // values would be filed with this station's lines (the station files prefer the cast log's
-  // temperatures and salinities to the grid's). Its number becomes the station's, as after a
-  // station change (NEXT notes its SLOGS copy, the Proc# box compares with it).
+  // temperatures and salinities to the grid's).
   const double station = Val(cx.main()["Text1(0)"].text);
-  if (station != shown || station != castStation) {
-    ClearCastTables(cx);
-    st.OrderOcc = CInt(station);
-    st.OrderOccStr = Format(st.OrderOcc, "000");
-  }
+  if (station != shown || station != castStation) ClearCastTables(cx);
   // The insurance copy brings back entries keyed after the last save: the next save request
   // (NEXT included) must write them.
   if (mode == "ILOG") st.LogSaved = kFalse;

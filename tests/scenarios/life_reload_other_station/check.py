@@ -8,7 +8,7 @@ s.equal(typed["state"]["CtdLogTable"][1][5], "", "number typed first: station 2'
 s.equal(station2["state"]["OrderOccStr"], "002", "station 2 built from its cast")
 g = grid(reloaded)["text"]
 s.equal(g[1][0], "01", "station 1's log on screen")
-s.equal((reloaded["state"]["OrderOcc"], reloaded["state"]["OrderOccStr"]), (1, "001"), "station 1 is the station on screen")
+s.equal(reloaded["windows"]["frmSampForm"]["controls"]["Text1(0)"]["text"], "001", "the Proc# box names station 1")
 
 
 def lines(*parts):
