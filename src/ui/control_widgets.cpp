@@ -247,10 +247,12 @@ void RefreshControlWidget(QWidget* w, const Control& c) {
     if (!same) {
       b->clear();
       b->addItems(items);
-      b->setEditText(t);
-    } else if (b->currentText() != t) {
-      b->setEditText(t);
     }
+    // The list's current item is the one the box shows (none when its text is no item), so
+    // that the arrow keys and the opened list go on from there, not from the first item.
+    const int shown = int(items.indexOf(t));
+    if (b->currentIndex() != shown) b->setCurrentIndex(shown);
+    if (b->currentText() != t) b->setEditText(t);
   } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
     QString t = ToQt(c.caption);
     if (r->text() != t) r->setText(t);
