@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/config_editor.h"
+#include "samplelog/ph_window.h"
 
 namespace vont {
 namespace {
@@ -99,9 +100,12 @@ void UserActions::Background() { m_p.Dispatch(Event{EventKind::Background, kMain
 
 void UserActions::CloseWindow(const std::string& form) {
   if (form == kMainWindow) return;
-  // The configuration editor's close box is its "Close Window": the window is unloaded, so
-  // that the next opening reads the file again instead of showing what was left typed.
-  if (form == kConfigEditor) {
+  // A close box does what the window's own way out does. Those that unload their window
+  // (the configuration editor's "Close Window", the pH checks' "Cancel", the About box's "OK")
+  // unload it here too, so that the next opening starts afresh: the editor reads the file
+  // again instead of showing what was left typed, and the pH window numbers new check samples
+  // instead of showing the ones already issued.
+  if (form == kConfigEditor || form == kPhWindow || form == "frmAboutDIC") {
     m_p.forms().Unload(form);
     return;
   }
