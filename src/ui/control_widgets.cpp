@@ -1,5 +1,6 @@
 #include "ui/control_widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -178,7 +179,14 @@ QWidget* CreateControlWidget(const Control& c, const std::string& form, UiHost& 
     case ControlKind::CommandButton: {
       auto* p = new QPushButton(parent);
       p->setAutoDefault(false);
-      QObject::connect(p, &QPushButton::clicked, p, [&host, form, name] {
+      QObject::connect(p, &QPushButton::clicked, p, [&host, p, form, name] {
+        // A button clicked while a box of its window has the keyboard leaves that box first,
+        // as a button taking the focus does: a Proc# typed and not entered is asked about
+        // before the click's own work, not after it.
+        QWidget* had = QApplication::focusWidget();
+        if (had && had != p && had->window() == p->window() &&
+            (qobject_cast<QLineEdit*>(had) || qobject_cast<QPlainTextEdit*>(had)))
+          p->setFocus(Qt::MouseFocusReason);
         host.Act([form, name](UserActions& a) { a.Push(form, name); });
       });
       w = p;

@@ -19,6 +19,8 @@ class HeaderInputTest : public ::testing::Test {
     main = d->windows.mainWindow();
     ASSERT_NE(main, nullptr);
     main->resize(1300, 850);
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
     QApplication::processEvents();
   }
   Form& model() { return *d->program->forms().Get("frmSampForm"); }
@@ -63,6 +65,30 @@ TEST_F(HeaderInputTest, AnArrowKeyInAComboPicksTheItemNextToTheOneShownWithOneCl
     EXPECT_EQ(model()[c.combo].text, c.expected);
     EXPECT_EQ(b->currentText().toStdString(), c.expected);
     EXPECT_EQ(*counters[std::size_t(clicks)], 1);
+  }
+}
+
+// A number typed into the Proc# box and not entered, then a button clicked: the box is left
+// before the button does its work, so its question comes first, once.
+TEST_F(HeaderInputTest, AButtonClickedAfterTypingAProcNumberLeavesTheBoxFirst) {
+  for (const char* button : {"Command1(2)", "Command1(1)", "Command1(3)"}) {
+    SCOPED_TRACE(button);
+    SetUp();
+    auto* proc = qobject_cast<QLineEdit*>(main->control("Text1(0)"));
+    ASSERT_NE(proc, nullptr);
+    proc->setFocus(Qt::MouseFocusReason);
+    proc->selectAll();
+    QTest::keyClicks(proc, QStringLiteral("3"));
+    ASSERT_EQ(model()["Text1(0)"].text, "3");
+    ASSERT_EQ(d->program->state().OrderOcc, 1);
+    d->prompter.answers = {Answer::No};
+    QTest::mouseClick(main->control(button), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(d->prompter.asked.empty());
+    EXPECT_EQ(d->prompter.asked[0].text, "Changing Proc#, load new sample log? Y/N");
+    int leaves = 0;
+    for (const auto& a : d->prompter.asked) leaves += a.title == "Load new Station?";
+    EXPECT_EQ(leaves, 1);
   }
 }
 
