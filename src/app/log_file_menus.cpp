@@ -33,9 +33,6 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   // temperatures and salinities to the grid's).
   const double station = Val(cx.main()["Text1(0)"].text);
   if (station != shown || station != castStation) ClearCastTables(cx);
-  // The insurance copy brings back entries keyed after the last save: the next save request
-  // (NEXT included) must write them.
-  if (mode == "ILOG") st.LogSaved = kFalse;
 }
 
 // The station number of a cast log's name: the 3 characters before ".LOG" in its file name;

@@ -6,7 +6,6 @@
 #include "app/program.h"
 #include "form/context.h"
 #include "outputs/save_driver.h"
-#include "samplelog/order_occ.h"
 #include "samplelog/sample_log_file.h"
 
 namespace vont {
@@ -35,15 +34,11 @@ void Recover(Context& cx) {
       "Reload insurance key-entry? Y/N (Yes reloads O2 draw temps key-entered before crash)",
       "Reload pre-crash sample log?", Buttons::YesNo, Icon::Critical);
   if (a != Answer::Yes) return;
-  // The copy of the station on screen (at start the number may still name the next station).
-  SyncOrderOcc(cx);
+  // The copy of the station number (at start, the station the configuration names next: the one
+  // a crash during its sampling leaves behind).
   const ProgramState& st = cx.state;
   std::string path = st.ProgPath + st.StudyCode + st.OrderOccStr + "slogI.csv";
-  if (!cx.files.FileExists(path)) return;
-  ReloadInsuranceEntries(cx, path);
-  // The entries brought back were keyed after the last save: the next save request (NEXT
-  // included) must write them.
-  cx.state.LogSaved = kFalse;
+  if (cx.files.FileExists(path)) ReloadInsuranceEntries(cx, path);
 }
 
 }  // namespace

@@ -124,10 +124,9 @@ void CreateManualLog(Context& cx) {
   const int N = CInt(bottles);
   if (N < 1) return;
   // A new station's log: nothing of the cast shown before stays behind (the writers read the CTD
-  // values by bottle row from the cast log, the event record names the cast), and the log on
-  // screen is not saved yet, so that F2, NEXT and Exit write it.
+  // values by bottle row from the cast log), and the log on screen is not saved yet, so that F2,
+  // NEXT and Exit write it.
   st.CtdLogTable.Clear();
-  for (auto& f : st.EventFields) f.clear();
   st.LogSaved = kFalse;
   st.LastBottle = N;
   st.CastRowCount = N;

@@ -7,9 +7,9 @@
 namespace vont {
 
 std::string MarkerTemperature(const std::string& mrkT) {
-  std::string t = Format(Val(mrkT), "0.000");
-  // Below 10 as written: 9.9996 is written "10.000", as wide as any other two-digit value.
-  if (Val(t) < 10) t = " " + t;
+  double v = Val(mrkT);
+  std::string t = Format(v, "0.000");
+  if (v < 10) t = " " + t;
   PadField(t, 6, "R", "0");
   return t;
 }

@@ -72,13 +72,18 @@ void FillChlWorksheet(Context& cx) {
   bool loaded = false;
   LoadChlVolumes(cx, st.ChlVolumes, loaded);
 
-  // The first vial follows the last one recorded. A station written again takes back its own
-  // vials only while they are the last ones handed out, so that no vial of another station
-  // (saved in between, or before a restart of the program) is listed twice.
+  // The first vial follows the last one recorded. A station written again takes back the vials
+  // it had. Within a run the program knows whose the last vials are: only a station that took
+  // the last ones, while the recorded last vial is still theirs, takes back as many as it took,
+  // so that no vial of a station saved in between is listed twice. A run that has handed out no
+  // vials yet knows only the configuration: the station takes back as many as it lists now.
   double first = Val(st.Holdcfg[21]);
-  if (st.ChlFileReplaced && !st.ChlVialStation.empty() && st.ChlVialStation == st.OrderOccStr &&
-      first == static_cast<double>(st.ChlVialLast))
-    first -= st.ChlVialCount;
+  if (st.ChlFileReplaced) {
+    if (st.ChlVialStation.empty())
+      first -= st.ChlCount;
+    else if (st.ChlVialStation == st.OrderOccStr && first == static_cast<double>(st.ChlVialLast))
+      first -= st.ChlVialCount;
+  }
   long long vial = std::clamp<long long>(CLng(first), 0, INT_MAX - 25);
   int k = 0;
   for (int r = 1; r <= 24; ++r) {

@@ -109,10 +109,7 @@ std::string DataLine(Context& cx, int r, StationWrite& w, bool& entryMarked) {
   f[77] = Padded(cell(5), 5, "L", "S") + " ";
   double drawn = Val(g.Text(r, 6));
   std::string drawnText = "    ";
-  if (drawn > 0) {
-    drawnText = Format(drawn, "0.0");
-    if (Val(drawnText) < 10) drawnText = " " + drawnText;  // below 10 as written, like the temperatures
-  }
+  if (drawn > 0) drawnText = (drawn < 10 ? " " : "") + Format(drawn, "0.0");
   f[78] = " " + drawnText + " ";
 
   std::string letters;

@@ -89,14 +89,18 @@ void SaveFlaskFile(Context& cx) {
   }
   // A row without a flask keeps the file's own flask: the flasks read last may have been
   // emptied by a station change, or be another case's (a saved log names its own case), and
-  // the case would lose its flasks or take another case's.
-  std::vector<std::string> own = cx.files.FileExists(path) ? ReadListLines(path, cx.files) : std::vector<std::string>{};
+  // the case would lose its flasks or take another case's. A file not written yet takes the
+  // flasks read last.
+  const bool exists = cx.files.FileExists(path);
+  std::vector<std::string> own = exists ? ReadListLines(path, cx.files) : std::vector<std::string>{};
   Grid& g = cx.grid();
   std::vector<std::string> lines;
   for (int r = 1; r <= kMaxFlasks; ++r) {
     const std::string& cell = g.Text(r, kFlask);
     std::size_t i = std::size_t(r - 1);
-    lines.push_back(!cell.empty() ? cell : i < own.size() ? own[i] : std::string());
+    if (!cell.empty()) lines.push_back(cell);
+    else if (!exists) lines.push_back(cx.state.FlaskList[std::size_t(r)]);
+    else lines.push_back(i < own.size() ? own[i] : std::string());
   }
   if (!cx.files.WriteLines(path, lines))
     cx.prompter.Message("Unable to write to " + path + "; the flask changes were not saved.");

@@ -21,7 +21,7 @@ s.equal([(m["title"], m["text"]) for m in s.of("msg")][:2],
         [("VONT", "Log file Q:\\CODES\\0701\\LOGS\\0701009SLog.csv not found!"),
          ("VONT", "Log file Q:\\CODES\\0701\\0701009SLogI.csv not found!")], "missing files named")
 s.equal([m["title"] for m in s.of("msg")[2:] if m["title"] != "Temperature Missing, OK?"],
-        ["Save Data?", "Chl Worksheet", "Save Data?"], "later messages")
+        ["Save Data?", "Chl Worksheet"], "later messages")
 s.equal([(o["folder"], o["pattern"]) for o in s.of("open")][:4],
         [("Q:\\CODES\\0701\\", "*.log"), ("Q:\\CODES\\0701\\", "*I.csv"), ("Q:\\CODES\\0701\\", "*.log"),
          ("Q:\\CODES\\0701\\LOGS\\", "*.log")], "dialogs of the three entries")

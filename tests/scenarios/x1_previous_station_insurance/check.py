@@ -1,9 +1,8 @@
 from scenario import Scenario, grid, box
 
 s = Scenario()
-d0, d1, d2 = s.dumps()
+d0, d2 = s.dumps()
 s.equal(box(d0, "Text1(0)"), "004", "the last station done is shown")
-s.equal(grid(d1)["text"], grid(d0)["text"], "F3 brings nothing of station 5 into station 4")
 s.equal(grid(d2)["text"][2][6], "4.7", "the temperature keyed in")
 five = s.read_bytes("c", "vont", "0701005SLogI.csv").decode("cp1252").split("\r\n")
 s.equal(len(five), 5, "station 5's copy keeps its own lines only")

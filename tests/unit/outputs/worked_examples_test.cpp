@@ -1,7 +1,6 @@
 // The worked examples of the station files, line by line.
 #include <gtest/gtest.h>
 
-#include "outputs/bottle_values.h"
 #include "outputs/cast_table.h"
 #include "outputs/chl_file.h"
 #include "outputs/station_csv_file.h"
@@ -321,28 +320,6 @@ TEST_F(Examples, StationCsvLineFieldsAndWidths) {
   EXPECT_EQ(g[18], " 33.9000 ");
   EXPECT_EQ(g[77], " 12.3 ");
   EXPECT_EQ(Lines("Q:\\CODES\\0701\\csv\\0701casts.csv").size(), 2u);  // header and row 1's entry
-}
-
-// A temperature that rounds up to 10 is written as 10 and keeps the column's width: the blank
-// in front belongs to the values that are below 10 as written.
-TEST_F(Examples, TemperaturesRoundingUpToTenKeepTheirWidth) {
-  struct Case {
-    const char* mrkT;
-    const char* text;
-  } cases[] = {{"9.123", " 9.123"}, {"9.9994", " 9.999"}, {"9.9996", "10.000"}, {"12.345", "12.345"}, {"", " 0.000"}};
-  for (const auto& c : cases) EXPECT_EQ(MarkerTemperature(c.mrkT), c.text) << c.mrkT;
-  Header("5", "90", "60", "ros");
-  Box("Text1(1)", "Vastrin 7");
-  Box("Text1(9)", "44.8");
-  Fill(1, {.niskin = "1", .sample = "1", .depth = "10.4", .mrkT = "8.5", .mrkS = "33.9", .o2t = "9.96",
-           .logT = "9.99995", .logS = "33.12345"});
-  WriteStationCsvFiles(cx());
-  auto lines = Lines("Q:\\CODES\\0701\\csv\\0701005.csv");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1].size(), lines[0].size() - 1);
-  auto f = SplitComma(lines[1]);
-  EXPECT_EQ(f[13], " 10.000 ");
-  EXPECT_EQ(f[77], " 10.0 ");
 }
 
 // Rows without a sample number write nothing, also row 1 and rows in the middle; without

@@ -226,6 +226,14 @@ TEST_F(FlaskSave, EmptyCellsKeepTheFlasksOfTheCaseWritten) {
   const std::vector<std::string> case02 = Flasks(101, 24);
   want.insert(want.end(), case02.begin() + 12, case02.end());
   EXPECT_EQ(h.Read("C:\\VONT\\O2Case02.txt"), want) << "no flask of case 05 goes into case 02's file";
+
+  // A case file not written yet takes the flasks read last for the rows without one.
+  h.files().Remove("C:\\VONT\\O2Case02.txt");
+  h.prompter.answers = {Answer::Yes};
+  SaveFlaskFile(h.cx());
+  want = Flasks(201, 24);
+  want[1] = "999";
+  EXPECT_EQ(h.Read("C:\\VONT\\O2Case02.txt"), want);
 }
 
 TEST_F(FlaskSave, CaseWithoutFileOrFailingFolderSavesNothingAndSaysSo) {

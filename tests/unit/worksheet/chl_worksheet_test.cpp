@@ -157,25 +157,26 @@ TEST_F(ChlWorksheetTest, AStationWrittenAgainNeverTakesAnotherStationsVials) {
   EXPECT_EQ(Vials(Save()), Numbered(11, 18));
   EXPECT_EQ(Trim(SavedLastVial()), "18");
 
-  // Another run of the program on the same cruise does not know whose the last vials are:
-  // station 6 written again gets new ones (vials 16 to 18 are station 5's).
+  // A new run of the program knows only the configuration: the station written again (its chl
+  // file replaced) takes back as many vials as it lists, as the last ones recorded.
   program.reset();
   Make();
   program->UseSpreadsheet(recorder);
-  st().Holdcfg[21] = "18";
+  st().Holdcfg[21] = "12";
   st().StudyCode = st().CruiseYYMM = "0701";
   st().DataPath = "Q:\\CODES\\0701\\";
   st().ProgPath = "C:\\VONT\\";
-  Station("006");
-  ChlRows({1, 2, 3});
+  Station("005");
+  ChlRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   prompter.answers = {Answer::Yes};
-  EXPECT_EQ(Vials(Save()), Numbered(19, 21));
-  prompter.answers = {Answer::Yes};  // now they are its own and the last: written again, the same
-  EXPECT_EQ(Vials(Save()), Numbered(19, 21));
+  EXPECT_EQ(Vials(Save()), Numbered(1, 12));
+  EXPECT_EQ(Trim(SavedLastVial()), "12");
+  prompter.answers = {Answer::Yes};  // its own and the last of this run: written again, the same
+  EXPECT_EQ(Vials(Save()), Numbered(1, 12));
   // The last vial changed by hand (a new box of vials): the station gets vials from the new number.
   st().Holdcfg[21] = "100";
   prompter.answers = {Answer::Yes};
-  EXPECT_EQ(Vials(Save()), Numbered(101, 103));
+  EXPECT_EQ(Vials(Save()), Numbered(101, 112));
 }
 
 TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
