@@ -14,19 +14,8 @@
 namespace vont::test {
 namespace {
 
-class GridInputTest : public ::testing::Test {
+class GridInputTest : public ActiveDemoDesktopTest {
  public:
-  // On the demo cruise, which has every list the sub-windows need.
-  void SetUp() override {
-    d = std::make_unique<DesktopProgram>(VONT_DEMO);
-    d->windows.Start();
-    main = d->windows.mainWindow();
-    ASSERT_NE(main, nullptr);
-    main->resize(1300, 850);
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    QApplication::processEvents();
-  }
   GridView* grid() { return main->gridView(); }
   // A cell's centre in the main window's own coordinates, where the window system puts events.
   QPoint InWindow(int r, int c) {
@@ -41,8 +30,6 @@ class GridInputTest : public ::testing::Test {
     QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, InWindow(r, c));
     QApplication::processEvents();
   }
-  std::unique_ptr<DesktopProgram> d;
-  MainWindow* main = nullptr;
 
   std::string Insurance(Program& p) {
     const ProgramState& st = p.state();

@@ -11,18 +11,8 @@
 namespace vont::test {
 namespace {
 
-class HeaderInputTest : public ::testing::Test {
+class HeaderInputTest : public ActiveDemoDesktopTest {
  public:
-  void SetUp() override {
-    d = std::make_unique<DesktopProgram>(VONT_DEMO);
-    d->windows.Start();
-    main = d->windows.mainWindow();
-    ASSERT_NE(main, nullptr);
-    main->resize(1300, 850);
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    QApplication::processEvents();
-  }
   Form& model() { return *d->program->forms().Get("frmSampForm"); }
   QComboBox* combo(const std::string& name) { return qobject_cast<QComboBox*>(main->control(name)); }
   int Count(const std::string& control, EventKind kind) {
@@ -31,8 +21,6 @@ class HeaderInputTest : public ::testing::Test {
     counters.push_back(n);
     return int(counters.size()) - 1;
   }
-  std::unique_ptr<DesktopProgram> d;
-  MainWindow* main = nullptr;
   std::vector<std::shared_ptr<int>> counters;
 };
 

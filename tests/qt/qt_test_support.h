@@ -53,16 +53,30 @@ struct DesktopProgram : testing::CruiseProgram {
 class StartedDesktopTest : public ::testing::Test {
  protected:
   void SetUp() override { StartWindows(); }
-  void StartWindows(QSize size = {}) {
-    d = std::make_unique<DesktopProgram>();
+  void StartWindows(QSize size = {}, const std::string& fixture = "qt") {
+    d = std::make_unique<DesktopProgram>(fixture);
     d->windows.Start();
     main = d->windows.mainWindow();
     ASSERT_NE(main, nullptr);
     if (size.isValid()) main->resize(size);
     QApplication::processEvents();
   }
+
+ public:  // the test bodies' helpers and lambdas reach the program through these
   std::unique_ptr<DesktopProgram> d;
   MainWindow* main = nullptr;
+};
+
+// The same on the demo cruise, which has every list the sub-windows need, with the main window
+// the active one, as a person finds it at the rosette.
+class ActiveDemoDesktopTest : public StartedDesktopTest {
+ protected:
+  void SetUp() override {
+    StartWindows({1300, 850}, VONT_DEMO);
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    QApplication::processEvents();
+  }
 };
 
 }  // namespace vont::test

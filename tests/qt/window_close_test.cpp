@@ -13,18 +13,8 @@
 namespace vont::test {
 namespace {
 
-class WindowCloseTest : public ::testing::Test {
+class WindowCloseTest : public ActiveDemoDesktopTest {
  public:
-  void SetUp() override {
-    d = std::make_unique<DesktopProgram>(VONT_DEMO);
-    d->windows.Start();
-    main = d->windows.mainWindow();
-    ASSERT_NE(main, nullptr);
-    main->resize(1300, 850);
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    QApplication::processEvents();
-  }
   void Menu(const char* name) {
     main->menuAction(name)->trigger();
     QApplication::processEvents();
@@ -36,8 +26,6 @@ class WindowCloseTest : public ::testing::Test {
     });
     QApplication::processEvents();
   }
-  std::unique_ptr<DesktopProgram> d;
-  MainWindow* main = nullptr;
 };
 
 struct CloseCase {
