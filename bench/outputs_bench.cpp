@@ -80,7 +80,10 @@ void BM_Regenerate100Stations(benchmark::State& state) {
   Context& cx = b.program->cx();
   for (int n = 1; n <= 100; ++n)
     b.program->files().WriteLines("Q:\\CODES\\0701\\LOGS\\0701" + Format(n, "000") + "SLog.csv", {"x"});
-  cx.procs.OpenStationLog = [](Context& c) { c.main()["Text1(0)"].text = c.state.OrderOccStr; };
+  cx.procs.OpenStationLog = [](Context& c) {
+    c.main()["Text1(0)"].text = c.state.OrderOccStr;
+    return true;
+  };
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(b.root.path() / "q" / "codes" / "0701" / "csv");

@@ -20,14 +20,8 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   // The station on screen: the Proc# box, or the number a typed box has not replaced yet.
   const double shown = Val(cx.main()["Text1(0)"].text);
   const double castStation = Val(st.OrderOccStr);
-  // A log put on screen sets LogSaved; a file that is missing or no log leaves everything as it was.
-  const int savedBefore = st.LogSaved;
-  st.LogSaved = kFalse;
-  OpenLogFile(cx, st.SlogFile);
-  if (!st.LogSaved) {
-    st.LogSaved = savedBefore;
-    return;
-  }
+  // A file that is missing or no log leaves everything as it was.
+  if (!OpenLogFile(cx, st.SlogFile)) return;
   // A log of another station leaves the cast of the station shown before behind: its CTD
   // values would be filed with this station's lines (the station files prefer the cast log's
   // temperatures and salinities to the grid's).

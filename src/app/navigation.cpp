@@ -243,22 +243,22 @@ std::string SlogsCopyPathOf(const ProgramState& st) {
   return folder + st.StudyCode + st.OrderOccStr + "slog.csv";
 }
 
-void OpenStationLog(Context& cx) {
+bool OpenStationLog(Context& cx) {
   cx.state.SlogFile = StationLogFile(cx.state);
-  OpenCurrentLog(cx);
+  return OpenCurrentLog(cx);
 }
 
-void OpenCurrentLog(Context& cx) {
+bool OpenCurrentLog(Context& cx) {
   ProgramState& st = cx.state;
   if (!cx.files.FileExists(st.SlogFile)) {
     cx.prompter.Message("Log file " + st.SlogFile + " not found!");
     std::string chosen = cx.prompter.OpenFile("Open", st.LogsPath, "*.log");
-    if (chosen.empty()) return;
+    if (chosen.empty()) return false;
     st.SlogFile = chosen;
   }
   // A log is never put on screen without the partner window loaded to take its partner fields.
   LoadPartnerWindow(cx);
-  LoadSampleLog(cx, st.SlogFile);
+  return LoadSampleLog(cx, st.SlogFile);
 }
 
 void RegisterNavigationHandlers(HandlerTable& handlers) {

@@ -8,9 +8,9 @@ namespace vont {
 // state every click of the four main buttons leaves behind.
 // SlogFile = the sample log of OrderOccStr, loaded; when it is missing, "Log file ... not
 // found!" and a file dialog in LogsPath.
-void OpenStationLog(Context& cx);
+bool OpenStationLog(Context& cx);
 // The same for the SlogFile already named.
-void OpenCurrentLog(Context& cx);
+bool OpenCurrentLog(Context& cx);
 // DataPath's SLOGS folder copy of the log of the station on screen.
 std::string SlogsCopyPathOf(const ProgramState& st);
 void RegisterNavigationHandlers(HandlerTable& handlers);

@@ -24,7 +24,7 @@ inline constexpr const char* kMainWindow = "frmSampForm";
 struct Procedures {
   std::function<void()> RestartMainWindow;  // unloads every window but the station list and runs the start-up again
   // Loads the saved sample log of OrderOccStr into the windows (station regeneration).
-  std::function<void(Context&)> OpenStationLog;
+  std::function<bool(Context&)> OpenStationLog;  // false: no log put on screen
   // Progress of the regeneration of every station's files: called before station n of the
   // 'found' stations with a saved log; false stops the regeneration there. Unset, it goes on.
   std::function<bool(int n, int found)> RegenerationProgress;

@@ -32,13 +32,7 @@ void RegenerateStationCsvFiles(Context& cx) {
     // A log that cannot be loaded (its load says so) leaves the window without the station:
     // writing then would file the emptied grid under the number still in the Proc# box, the
     // station loaded before, and replace that station's csv file.
-    const int savedBefore = st.LogSaved;
-    st.LogSaved = kFalse;
-    if (cx.procs.OpenStationLog) cx.procs.OpenStationLog(cx);
-    if (!st.LogSaved) {
-      st.LogSaved = savedBefore;
-      continue;
-    }
+    if (!cx.procs.OpenStationLog || !cx.procs.OpenStationLog(cx)) continue;
     cx.clock.Pause(5);
     WriteStationCsvFiles(cx);
   }

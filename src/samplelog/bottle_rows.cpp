@@ -18,9 +18,7 @@ struct RowCopies {
   int N = 0;  // the last bottle row
 };
 
-// N is the last row whose Depth or Sample cell holds something: with the depths of every
-// bottle present (the usual case) it is the number of rows with a depth; a log made by hand
-// without depths, or with a line whose depth is not known, still has all its bottles counted.
+// N is the last bottle row in use (LastBottleRow).
 RowCopies CopyRows(Context& cx) {
   Grid& g = cx.grid();
   Grid* p = PartnerGrid(cx);
@@ -32,8 +30,8 @@ RowCopies CopyRows(Context& cx) {
     }
     if (p)
       for (int c = 0; c < kPartnerCols; ++c) copy.partner.Set(r, c, p->Text(r, c));
-    if (!g.Text(r, kDepth).empty() || !g.Text(r, kSample).empty()) copy.N = r;
   }
+  copy.N = LastBottleRow(g);
   cx.state.CastRowCount = copy.N;
   cx.state.MainCopy = copy.main;
   cx.state.PartnerCopy = copy.partner;

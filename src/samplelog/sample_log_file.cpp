@@ -83,17 +83,17 @@ std::vector<std::string> SampleLogFileLines(Context& cx) {
   return lines;
 }
 
-void LoadSampleLog(Context& cx, const std::string& path) {
+bool LoadSampleLog(Context& cx, const std::string& path) {
   ProgramState& st = cx.state;
   st.CastRowCount = 0;
   auto bytes = cx.files.FileExists(path) ? cx.files.ReadBytes(path) : std::nullopt;
   if (!bytes || bytes->empty()) {
     cx.prompter.Message("Cant find " + path);
-    return;
+    return false;
   }
   if (bytes->find('\0') != std::string::npos) {
     cx.prompter.Message(path + " is not a sample log file (it holds binary data); nothing was loaded.");
-    return;
+    return false;
   }
   StringTable& table = st.LogText;
   table.Clear();
@@ -109,7 +109,7 @@ void LoadSampleLog(Context& cx, const std::string& path) {
         table.Clear();
       } else if (n > 27 && Trim(line).size() >= 3) {  // a line that would be stored past the last line
         cx.prompter.Message("Cant find " + path);
-        return;
+        return false;
       }
     }
     if (n <= 26) SplitCsvToRow(line, table, n, cx.prompter);
@@ -120,16 +120,14 @@ void LoadSampleLog(Context& cx, const std::string& path) {
     MergeOldLog(cx, table);
   } else if (!FillLogFromFile(cx, table)) {
     cx.prompter.Message("Cant find " + path);
-    return;
+    return false;
   } else {
     // The bottles in use are this log's, not those of the cast laid out before it (the first
-    // flask chooser of a continued case counts them): the last row with a Depth or Sample.
-    Grid& g = cx.grid();
-    st.LastBottle = 0;
-    for (int r = 1; r <= 24; ++r)
-      if (!g.Text(r, kDepth).empty() || !g.Text(r, kSample).empty()) st.LastBottle = r;
+    // flask chooser of a continued case counts them).
+    st.LastBottle = LastBottleRow(cx.grid());
   }
   st.LogSaved = kTrue;
+  return true;
 }
 
 bool FillLogFromFile(Context& cx, const StringTable& t) {
@@ -260,9 +258,10 @@ void MergeOldLog(Context& cx, const StringTable& t) {
   }
 }
 
-void OpenLogFile(Context& cx, const std::string& path) {
-  if (cx.files.FileExists(path)) LoadSampleLog(cx, path);
-  else cx.prompter.Message("Log file " + path + " not found!");
+bool OpenLogFile(Context& cx, const std::string& path) {
+  if (cx.files.FileExists(path)) return LoadSampleLog(cx, path);
+  cx.prompter.Message("Log file " + path + " not found!");
+  return false;
 }
 
 }  // namespace vont

@@ -21,7 +21,7 @@ std::string SampleLogRowLine(Context& cx, int row);
 std::vector<std::string> SampleLogFileLines(Context& cx);
 
 // Reads the file at path into LogText and puts it on screen (merged in MERGELOGS mode).
-void LoadSampleLog(Context& cx, const std::string& path);
+bool LoadSampleLog(Context& cx, const std::string& path);  // false: nothing put on screen
 // Fills both windows' headers, both grids and both captions from a table read by LoadSampleLog.
 // False when an ILOG line names a bottle past the initials row (the filling stops there).
 bool FillLogFromFile(Context& cx, const StringTable& table);
@@ -29,7 +29,7 @@ bool FillLogFromFile(Context& cx, const StringTable& table);
 // old-layout log into the log on screen.
 void MergeOldLog(Context& cx, const StringTable& table);
 // LoadSampleLog when the file exists, else "Log file <path> not found!".
-void OpenLogFile(Context& cx, const std::string& path);
+bool OpenLogFile(Context& cx, const std::string& path);  // false: nothing put on screen
 
 // The insurance copy of the log keyed in: ProgPath + StudyCode + OrderOccStr + "SLogI.csv".
 std::string InsuranceLogPath(const ProgramState& st);

@@ -36,6 +36,13 @@ void SetUpSampleLogGrid(Context& cx) {
   g.SetText(kInitialsRow, kSample, "Init.");
 }
 
+int LastBottleRow(const Grid& g) {
+  int last = 0;
+  for (int r = 1; r <= 24; ++r)
+    if (!g.Text(r, kDepth).empty() || !g.Text(r, kSample).empty()) last = r;
+  return last;
+}
+
 void ClearGrid(Context& cx) {
   Grid& g = cx.grid();
   bool banding = RowHighlightsOn(cx);

@@ -20,6 +20,10 @@ constexpr int kInitialsRow = 25;
 void SetUpSampleLogGrid(Context& cx);
 // Clears the log between stations (main grid columns 1..17, partner grid columns 0..12).
 void ClearGrid(Context& cx);
+// The bottles in use: the last row whose Depth or Sample cell holds something. With the depths
+// of every bottle present it is the number of rows with a depth; a log made by hand without
+// depths, or with a line whose depth is not known, still has all its bottles counted.
+int LastBottleRow(const Grid& g);
 // Colours the productivity cells and, on even rows, the banding (only while "Row Highlights" is checked).
 void HighlightPass(Context& cx);
 bool RowHighlightsOn(Context& cx);

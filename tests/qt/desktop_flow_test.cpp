@@ -30,6 +30,7 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
     loaded.push_back(cx.state.OrderOccStr);
     cx.main()["Text1(0)"].text = cx.state.OrderOccStr;
     cx.state.LogSaved = kTrue;
+    return true;
   };
   // While station 1 waits, the window still takes events: the progress shows it and its
   // button asks to stop.

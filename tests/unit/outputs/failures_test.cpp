@@ -237,6 +237,7 @@ TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
     FillRosStation(*this, grid(), [&](int r, const Bottle& b) { Fill(r, b); });
     c.main()["Text1(0)"].text = c.state.OrderOccStr;
     c.state.LogSaved = kTrue;
+    return true;
   };
   std::vector<std::pair<int, int>> progress;
   cx().procs.RegenerationProgress = [&](int n, int found) {
@@ -278,6 +279,7 @@ TEST_F(Failures, RegenerationStopsWhenTheProgressSaysSo) {
     ++loads;
     c.main()["Text1(0)"].text = c.state.OrderOccStr;
     c.state.LogSaved = kTrue;
+    return true;
   };
   cx().procs.RegenerationProgress = [](int n, int found) {
     EXPECT_EQ(found, 3);
