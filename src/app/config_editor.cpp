@@ -54,6 +54,9 @@ std::string Box(int i) { return Indexed("Text1", i); }
 
 std::unique_ptr<Form> MakeConfigEditor() {
   auto f = std::make_unique<Form>(kConfigEditor);
+  // Like "Close Window": the next opening reads the file again instead of showing what was
+  // left typed.
+  f->unloadOnClose = true;
   f->caption = "C:\\VONT\\VONT.cfg Current Settings";
   constexpr int kLine = 360, kTop = 120;
   int line = 0;

@@ -114,6 +114,7 @@ std::unique_ptr<Form> MakeMainWindow() {
 
 std::unique_ptr<Form> MakeAboutBox() {
   auto f = std::make_unique<Form>("frmAboutDIC");
+  f->unloadOnClose = true;  // like its OK
   f->caption = "About VONT";
   f->modal = true;
   f->Add(Label("lblTitle", "VONT"));

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/config_editor.h"
-#include "samplelog/ph_window.h"
-
 namespace vont {
 namespace {
 
@@ -100,16 +97,10 @@ void UserActions::Background() { m_p.Dispatch(Event{EventKind::Background, kMain
 
 void UserActions::CloseWindow(const std::string& form) {
   if (form == kMainWindow) return;
-  // A close box does what the window's own way out does. Those that unload their window
-  // (the configuration editor's "Close Window", the pH checks' "Cancel", the About box's "OK")
-  // unload it here too, so that the next opening starts afresh: the editor reads the file
-  // again instead of showing what was left typed, and the pH window numbers new check samples
-  // instead of showing the ones already issued.
-  if (form == kConfigEditor || form == kPhWindow || form == "frmAboutDIC") {
-    m_p.forms().Unload(form);
-    return;
-  }
-  m_p.forms().Hide(form);
+  // A close box does what the window's own way out does: unload it, or hide it.
+  const Form* f = m_p.forms().Get(form);
+  if (f && f->unloadOnClose) m_p.forms().Unload(form);
+  else m_p.forms().Hide(form);
 }
 
 void UserActions::GridSelect(int row, int col, const std::string& form) {

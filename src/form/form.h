@@ -22,6 +22,7 @@ class Form {
   std::string caption;
   int backColor = 0xE0E0E0;
   bool modal = false;          // shown as a modal dialog on the desktop
+  bool unloadOnClose = false;  // its close box unloads it, as its own way out does (else hides it)
   Geometry geometry;           // client size in twips
   Geometry gridGeometry;       // where the grid stands (twips); empty: below the other controls
   std::vector<std::string> statusPanels;

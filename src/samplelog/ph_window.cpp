@@ -11,6 +11,9 @@ constexpr int kResultBoxes = 4;  // Text1(2) to Text1(5)
 
 std::unique_ptr<Form> MakePhWindow() {
   auto f = std::make_unique<Form>(kPhWindow);
+  // Like its Cancel: the next opening numbers new check samples instead of showing the ones
+  // already issued.
+  f->unloadOnClose = true;
   f->caption = "Add pH Check Samples";
   f->geometry = {0, 0, 4320, 3600};
   f->Add(Label("Label1(0)", "Current DIC Bottle #: ")).geometry = {120, 240, 2160, 255};
