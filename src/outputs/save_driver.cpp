@@ -29,12 +29,13 @@ struct SaveRun {
 };
 
 bool AskRetry(Context& cx, const std::string& path) {
-  return cx.prompter.Ask("Unable to write to " + path + ". " + kNetworkHintIe, kNetworkTitle, Buttons::RetryCancel,
+  return cx.prompter.Ask(UnableToWriteText(cx.files, path, kNetworkHintIe), kNetworkTitle, Buttons::RetryCancel,
                          Icon::Critical) == Answer::Retry;
 }
 
-// The sample log file. The earlier file is first copied to its kept name, then the new file is
-// written beside it and put in its place, so that whatever fails the station keeps a log on disk.
+// The sample log file. The earlier file is first kept under its backup name (the file itself
+// untouched), then the new file is put in its place whole, so that whatever fails the station
+// keeps a log on disk.
 // False when it could be written nowhere.
 bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
   Context& cx = run.cx;
@@ -50,7 +51,7 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
       // write the new one; a copy kept earlier (two saves in one minute) is never overwritten.
       std::string kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
                                           : FreeBackupName(cx.files, path + run.stamp, "");
-      ok = cx.files.Copy(path, kept);
+      ok = cx.files.KeepCopy(path, kept);
     }
     if (ok) ok = cx.files.WriteLines(path, lines);
     if (ok) return true;
@@ -62,6 +63,7 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
         return false;
       }
       path = local;
+      MakeLocalFolder(cx);
     }
     ++run.failures;
     if (run.failures > 1)
@@ -77,11 +79,7 @@ void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::st
   std::string path = networkPath;
   bool local = false;
   for (;;) {
-    auto before = cx.files.ReadBytes(path);
-    std::vector<std::string> out;
-    if (!before || before->empty()) out.push_back(kCruiseFileHeader);
-    out.insert(out.end(), data.begin(), data.end());
-    if (cx.files.AppendLines(path, out)) return;
+    if (cx.files.AppendLines(path, data, {kCruiseFileHeader})) return;
     if (local) {
       cx.prompter.Message("Unable to write to " + path + "; this station's lines are not in it.", "VONT",
                           Icon::Critical);
@@ -93,6 +91,7 @@ void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::st
     }
     path = localPath;
     local = true;
+    MakeLocalFolder(cx);
     ++run.failures;
     if (sampId && run.failures > 1)
       cx.prompter.Message("Be sure the SampID.csv can write to the " + cx.state.ProgPath + " dir.");
