@@ -5,6 +5,7 @@
 #include "app/start_station.h"
 #include "app/version.h"
 #include "form/combo_fill.h"
+#include "outputs/local_saves.h"
 #include "partner/partner_window.h"
 #include "reference/station_list.h"
 #include "samplelog/initials_window.h"
@@ -63,6 +64,7 @@ void RunStartup(Context& cx) {
   }
   RemoveStrayWriteFiles(cx);
   f.caption = st.ProjectName + " " + st.StudyCode + ": " + kMainDesignCaption;
+  ShowLocalSavesWaiting(cx);
   SetUpSampleLogGrid(cx);
   FillHeaderBoxes(cx);
   cx.forms.Load(kInitialsWindow);
