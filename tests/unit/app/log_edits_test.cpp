@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "createlog/create_log.h"
-#include "harness.h"
+#include "support/editing_harness.h"
 
 namespace vont {
 namespace {
