@@ -71,9 +71,9 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
       DateTime now = NowLocal(cx);
       backup = s.share + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "");
     }
-    kept = FreeBackupName(files, backup, s.backupExt);
     // Kept beside it, so that the share never lacks the file while this one is written.
-    if (!files.KeepCopy(s.share, kept)) return Sent::Failed;
+    kept = KeepBackup(files, s.share, backup, s.backupExt);
+    if (kept.empty()) return Sent::Failed;
   }
   if (!files.WriteLines(s.share, lines)) return Sent::Failed;
   note = " copied to " + s.share + (kept.empty() ? std::string() : "; the file there is kept as " + kept);
