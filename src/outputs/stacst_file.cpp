@@ -151,7 +151,7 @@ MarkerInfo ReadMarks(Context& cx, const std::string& markerPath, const std::stri
       p.lonMin = MinutesText(RemoveBlanks(Mid(lon, 5, 5)), "W");
       m.pos = p;
       fromNav = true;
-      st.NavPositionUsed = kTrue;
+      st.NavPositionUsed = true;
     }
   }
   bool positionsReadable = markColumns && lonCol > 0;

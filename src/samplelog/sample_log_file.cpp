@@ -126,7 +126,7 @@ bool LoadSampleLog(Context& cx, const std::string& path) {
     // flask chooser of a continued case counts them).
     st.LastBottle = LastBottleRow(cx.grid());
   }
-  st.LogSaved = kTrue;
+  st.LogSaved = true;
   return true;
 }
 

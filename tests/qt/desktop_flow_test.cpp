@@ -29,7 +29,7 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   d->program->procs().OpenStationLog = [&](Context& cx) {
     loaded.push_back(cx.state.OrderOccStr);
     cx.main()["Text1(0)"].text = cx.state.OrderOccStr;
-    cx.state.LogSaved = kTrue;
+    cx.state.LogSaved = true;
     return true;
   };
   // While station 1 waits, the window still takes events: the progress shows it and its
