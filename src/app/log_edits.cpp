@@ -52,7 +52,7 @@ void LogEdits::Run(Context& cx, const Event& e, const Handler& h) {
   h(cx, e);
   const LogSnapshot after = TakeLogSnapshot(cx);
   if (after == before) return;
-  cx.state.LogSaved = kFalse;
+  cx.state.LogSaved = false;
   for (const Observer& o : m_observers) o(cx, LogEdit{what, e, before, after});
 }
 
