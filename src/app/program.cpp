@@ -51,6 +51,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
+  RegisterEditHandlers(m_handlers, m_edits);
 
   m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart.
@@ -89,7 +90,10 @@ void Program::Restart() {
 
 void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
-  if (const Handler* h = m_handlers.Find(e)) (*h)(m_cx, e);
+  const Handler* h = m_handlers.Find(e);
+  if (!h) return;
+  m_edits.Around(m_cx, e, [&] { (*h)(m_cx, e); });
+  if (m_forms.IsLoaded(kMainWindow)) m_edits.ShowInMenu(m_cx.main());
 }
 
 void Program::PressKey(const std::string& keyName) {
