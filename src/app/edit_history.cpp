@@ -8,26 +8,20 @@
 
 namespace vont {
 
-void EditHistory::Around(Context& cx, const Event& e, const std::function<void()>& handler) {
-  if (!cx.forms.IsLoaded(kMainWindow)) {
-    handler();
-    return;
-  }
+void EditHistory::Around(Context& cx, const Event& e, const std::function<void()>& run) {
   const int shown = cx.state.LogsShown;
-  std::optional<StepName> name = EditingStepOf(cx, e);
-  if (!name) {
-    m_history.EndTyping();
-    handler();
-    if (cx.state.LogsShown != shown) m_history.Clear();  // another log is on screen
-    return;
-  }
-  LogSnapshot before = CaptureLog(cx);
-  handler();
-  if (cx.state.LogsShown != shown || !cx.forms.IsLoaded(kMainWindow)) {
-    m_history.Clear();
-    return;
-  }
-  LogChange change = DiffLogs(before, CaptureLog(cx));
+  // Keys typed into a cell make one step only while nothing else happens in between.
+  if (!LogEdits::EditedBy(e)) m_history.EndTyping();
+  run();
+  if (e.kind == EventKind::KeyPress && e.key == 13) m_history.EndTyping();  // Enter ends an entry
+  if (cx.state.LogsShown != shown) m_history.Clear();  // another log is on screen
+}
+
+void EditHistory::Record(Context& cx, const LogEdit& edit) {
+  std::optional<StepName> name = StepNameOf(cx, edit);
+  if (!name) return;
+  const Event& e = edit.event;
+  LogChange change = DiffLogs(edit.before, edit.after);
   NameFromResult(e, change, *name);
   const bool enter = e.kind == EventKind::KeyPress && e.key == 13;
   if (name->typing) {

@@ -1,18 +1,21 @@
 #pragma once
 #include <functional>
 
+#include "app/log_edits.h"
 #include "form/context.h"
 #include "form/events.h"
 #include "samplelog/undo_history.h"
 
 namespace vont {
 
-// Undo and redo of the log on screen. Every editing handler runs inside Around, which takes
-// the log before and after it and keeps what changed as one step named for the Edit menu;
-// any other handler that puts another log on screen clears the history.
+// Undo and redo of the log on screen. It hears every edit of the log (LogEdits) and keeps
+// what changed as one step named for the Edit menu; an event that puts another log on screen
+// clears the history.
 class EditHistory {
  public:
-  void Around(Context& cx, const Event& e, const std::function<void()>& handler);
+  // Runs one user's event (the edits inside it are recorded as they are heard).
+  void Around(Context& cx, const Event& e, const std::function<void()>& run);
+  void Record(Context& cx, const LogEdit& edit);
   void Undo(Context& cx);
   void Redo(Context& cx);
   // The Edit menu's Undo and Redo entries: captions naming the step, enabled when there is one.

@@ -53,7 +53,8 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
-  RegisterEditHandlers(m_handlers, m_edits);
+  RegisterEditHandlers(m_handlers, m_history);
+  m_edits.Observe([this](Context& cx, const LogEdit& edit) { m_history.Record(cx, edit); });
 
   m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart.
@@ -94,8 +95,8 @@ void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
   const Handler* h = m_handlers.Find(e);
   if (!h) return;
-  m_edits.Around(m_cx, e, [&] { (*h)(m_cx, e); });
-  if (m_forms.IsLoaded(kMainWindow)) m_edits.ShowInMenu(m_cx.main());
+  m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
+  if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
 }
 
 void Program::PressKey(const std::string& keyName) {

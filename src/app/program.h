@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/edit_history.h"
+#include "app/log_edits.h"
 #include "form/context.h"
 #include "form/events.h"
 
@@ -38,7 +39,9 @@ class Program {
   FileSystem& files() { return m_files; }
   HandlerTable& handlers() { return m_handlers; }
   Procedures& procs() { return m_procs; }
-  const EditHistory& edits() const { return m_edits; }
+  // Every edit of the log on screen passes here (see log_edits.h); an undo history observes it.
+  LogEdits& edits() { return m_edits; }
+  const EditHistory& history() const { return m_history; }
 
   // The spreadsheet application that fills the chl worksheet; none until a front-end plugs
   // the installed one in.
@@ -56,7 +59,8 @@ class Program {
   FileSystem m_files;
   Procedures m_procs;
   HandlerTable m_handlers;
-  EditHistory m_edits;
+  LogEdits m_edits;
+  EditHistory m_history;
   WorksheetQueue m_worksheets{std::make_shared<MissingSpreadsheet>()};
   Context m_cx;
   bool m_ended = false;

@@ -3,33 +3,49 @@
 #include <vector>
 
 #include "form/context.h"
+#include "state/string_table.h"
 
 namespace vont {
 
-// What an editing step can change about the log on screen, taken whole before and after a
-// handler so that no handler needs an inverse of its own: the main and partner grids' cells
-// and colours, the cast log rows that move with the bottle rows, the picked-up flask or set,
-// the running numbers and the check marks of "Row Highlights" and "12Btl Sampling".
+// What the station's log holds on screen, as an edit can change it: the cell texts and
+// colours of the main and the partner grid, the cast-log rows that move with the bottle rows,
+// the flask or productivity set picked up and not put down yet, and what an undo puts back
+// with them (the running numbers, the check marks of "Row Highlights" and "12Btl Sampling",
+// the cells the handlers remember, the current cell).
 struct LogSnapshot {
+  std::vector<std::string> mainText, partnerText;
+  std::vector<int> mainColor, partnerColor;  // the grids' own values (Grid::kDefaultColor: never painted)
+  int mainCols = 0, partnerCols = 0;
+  StringTable castLog;
+  std::string picked;
+
   struct Scalars {
-    // Changes here make a step.
-    std::string pickedText;
     int pickedRow = 0, pickedCol = 0;
     int saltSampleNo = 0;
     std::string dicNumber;  // configuration value 19, the last DIC number issued
     bool highlights = false, btl12 = false;
-    // Restored with a step, but no step on their own.
+    // Put back with a step, but no change of the log on their own.
     int savedRow = 0, savedCol = 0;
     int castRowCount = 0, lastBottle = 0;
-    int row = 0, col = 0, selRow = 0, selCol = 0;  // the main grid's current cell
+    int row = 0, col = 0, selRow = 0, selCol = 0;  // the main grid's current cell and selection end
+
+    bool operator==(const Scalars&) const = default;
   };
-  std::vector<std::string> mainText, partnerText, castLog;
-  std::vector<int> mainColor, partnerColor;
-  int mainCols = 0, partnerCols = 0, castCols = 0;
-  Scalars scalars;
+  Scalars more;
+
+  bool operator==(const LogSnapshot&) const = default;
+  // The same log for the save: texts, cast log, what is picked up and the colours as shown,
+  // the banding grey of Row Highlights counting as white (it is how the rows are shown, not
+  // what they hold).
+  bool SameContent(const LogSnapshot& o) const;
+  // The same log for an undo: the content, the colours as set, the running numbers and the
+  // check marks; the cursor and the remembered cells alone make no difference.
+  bool SameLog(const LogSnapshot& o) const;
 };
 
-LogSnapshot CaptureLog(Context& cx);
+// The log as it is now; a window that is not loaded gives empty cells (it is not loaded on
+// the way).
+LogSnapshot TakeLogSnapshot(Context& cx);
 
 // The difference between two snapshots: each changed cell with its text and colour on both
 // sides, and the scalars of both.
@@ -42,6 +58,7 @@ struct LogChange {
     int colorBefore, colorAfter;  // the cast log has no colours (0)
   };
   std::vector<Cell> cells;
+  std::string pickedBefore, pickedAfter;
   LogSnapshot::Scalars before, after;
 
   // Whether the log itself changed (the cursor and the handlers' remembered cells alone do not).
@@ -52,8 +69,9 @@ struct LogChange {
 
 LogChange DiffLogs(const LogSnapshot& before, const LogSnapshot& after);
 
-// Puts one side of a change back on screen: the cells, the scalars and the current cell.
-// The running DIC number is left to the caller, which decides whether its numbers go back.
+// Puts one side of a change back on screen: the cells, the scalars the change moved and the
+// current cell. The running DIC number is left to the caller, which decides whether its
+// numbers go back.
 void ApplyLogSide(Context& cx, const LogChange& change, bool before);
 
 }  // namespace vont

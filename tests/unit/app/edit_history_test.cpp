@@ -5,7 +5,7 @@
 #include "app/dump.h"
 #include "createlog/create_log.h"
 #include "form/combo_fill.h"
-#include "harness.h"
+#include "support/editing_harness.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/grid_editing.h"
 #include "samplelog/initials_window.h"
