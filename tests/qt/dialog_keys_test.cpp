@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -28,14 +29,18 @@ class DialogKeysTest : public ActiveDemoDesktopTest {
     if (!w) return nullptr;
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    QApplication::processEvents();
+    // On an X display the activation comes back from the window system a little later.
+    if (!QTest::qWaitForWindowActive(w, 2000)) ADD_FAILURE() << name << " never became the active window";
+    m_open = w;
     return w;
   }
+  // A key typed into the window opened last, where its keyboard is.
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* at = QApplication::focusWidget();
-    ASSERT_NE(at, nullptr) << "nothing has the keyboard";
+    ASSERT_NE(m_open, nullptr);
+    QWidget* at = m_open->focusWidget() ? m_open->focusWidget() : m_open.data();
     QTest::keyClick(at, key, mods);
   }
+  QPointer<QWidget> m_open;
   const Form* Model(const std::string& name) { return d->program->forms().Get(name); }
   bool Shown(const std::string& name) {
     const Form* f = Model(name);
