@@ -1,8 +1,8 @@
 #include "samplelog/dic_samples.h"
 #include "samplelog/ph_window.h"
-#include "unit/o2dic_harness.h"
+#include "support/empty_root_harness.h"
 
-namespace vont::o2dic {
+namespace vont::emptyroot {
 namespace {
 
 constexpr int kSingle = 0xFFC0C0;
@@ -187,4 +187,4 @@ TEST(PhWindow, CountOutsideOneToFourIssuesNothing) {
 }
 
 }  // namespace
-}  // namespace vont::o2dic
+}  // namespace vont::emptyroot

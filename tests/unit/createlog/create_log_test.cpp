@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "createlog/create_log.h"
-#include "harness.h"
+#include "support/editing_harness.h"
 #include "state/date_time.h"
 
 namespace vont::test {

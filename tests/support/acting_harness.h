@@ -8,8 +8,8 @@
 
 namespace vont::test {
 
-struct Harness : testing::CruiseProgram {
-  explicit Harness(const std::string& fixture = "nav_cruise") : CruiseProgram(fixture), act(*program) {}
+struct ActingHarness : testing::CruiseProgram {
+  explicit ActingHarness(const std::string& fixture = "nav_cruise") : CruiseProgram(fixture), act(*program) {}
   UserActions act;
 
   Form* partner() { return program->forms().Get("frmPARN"); }

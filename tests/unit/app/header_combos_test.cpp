@@ -2,9 +2,9 @@
 #include "app/user_actions.h"
 #include "reference/station_list.h"
 #include "samplelog/flask_chooser_window.h"
-#include "unit/o2dic_harness.h"
+#include "support/empty_root_harness.h"
 
-namespace vont::o2dic {
+namespace vont::emptyroot {
 namespace {
 
 class HeaderCombos : public ::testing::Test {
@@ -151,4 +151,4 @@ TEST_F(HeaderCombos, ManualLogTakesThePositionFromTheStationList) {
 }
 
 }  // namespace
-}  // namespace vont::o2dic
+}  // namespace vont::emptyroot

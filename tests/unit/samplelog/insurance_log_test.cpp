@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "harness.h"
+#include "support/slog_cruise_test.h"
 #include "samplelog/sample_log_file.h"
 
 namespace vont::test {
 namespace {
 
-class InsuranceLog : public CruiseTest {
+class InsuranceLog : public SlogCruiseTest {
  protected:
   const std::string kCopy = "C:\\VONT\\0701007SLogI.csv";
 };

@@ -10,7 +10,7 @@
 
 namespace vont::test {
 
-class CruiseTest : public ::testing::Test, protected testing::CruiseProgram {
+class SlogCruiseTest : public ::testing::Test, protected testing::CruiseProgram {
  protected:
   void SetUp() override {
     prompter.strictFiles = true;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config_editor.h"
-#include "harness.h"
+#include "support/editing_harness.h"
 #include "state/date_time.h"
 
 namespace vont::test {

@@ -1,4 +1,4 @@
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 
 #include "app/startup.h"
 #include "samplelog/sample_log_grid.h"

@@ -1,8 +1,8 @@
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/flasks.h"
-#include "unit/o2dic_harness.h"
+#include "support/empty_root_harness.h"
 
-namespace vont::o2dic {
+namespace vont::emptyroot {
 namespace {
 
 std::vector<std::string> Flasks(int first, int count) {
@@ -251,4 +251,4 @@ TEST_F(FlaskSave, CaseWithoutFileOrFailingFolderSavesNothingAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace vont::o2dic
+}  // namespace vont::emptyroot

@@ -1,8 +1,8 @@
 #include "reference/split_no_blanks.h"
 #include "reference/station_list.h"
-#include "unit/o2dic_harness.h"
+#include "support/empty_root_harness.h"
 
-namespace vont::o2dic {
+namespace vont::emptyroot {
 namespace {
 
 TEST(SplitNoBlanks, FieldsWithoutBlanks) {
@@ -174,4 +174,4 @@ TEST_F(StationList, PositionLookUp) {
 }
 
 }  // namespace
-}  // namespace vont::o2dic
+}  // namespace vont::emptyroot

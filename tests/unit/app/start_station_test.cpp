@@ -1,5 +1,5 @@
 #include "app/start_station.h"
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/number.h"
 
@@ -49,11 +49,11 @@ TEST_F(StartStation, ASavedLogOfThePreviousStationIsOpened) {
 namespace vont::test {
 namespace {
 
-class DemoCruise : public CruiseTest {};
+class DemoCruiseStations : public CruiseTest {};
 
 // The demo cruise's stations load from their CTD files (station 1 from the cast log built
 // from them); the program folder of the test fixture stands in for the demo's.
-TEST_F(DemoCruise, StationsLoadFromTheirCtdFiles) {
+TEST_F(DemoCruiseStations, StationsLoadFromTheirCtdFiles) {
   CopyFixture("ctd_cruise");
   std::filesystem::remove_all(root / "q");
   std::filesystem::copy(std::filesystem::path(VONT_DEMO) / "q", root / "q", std::filesystem::copy_options::recursive);

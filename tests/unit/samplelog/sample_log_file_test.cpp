@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "support/slog_cruise_test.h"
 #include "outputs/save_driver.h"
 #include "samplelog/sample_log_file.h"
 
@@ -19,7 +19,7 @@ std::vector<std::string> Titles() {
           "Chl", "Phyto", "Prodo", "DIC", "HPLC", "POM", "FCM", "Pico", "Comments"};
 }
 
-class SampleLogFile : public CruiseTest {
+class SampleLogFile : public SlogCruiseTest {
  protected:
   // A save of the log only, as "Save Form Only" does it; Yes to the overwrite question.
   void Save() {

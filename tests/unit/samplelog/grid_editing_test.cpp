@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "createlog/create_log.h"
-#include "harness.h"
+#include "support/editing_harness.h"
 #include "form/combo_fill.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/grid_editing.h"

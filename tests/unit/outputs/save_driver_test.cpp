@@ -1,11 +1,11 @@
-#include "harness.h"
+#include "support/slog_cruise_test.h"
 #include "outputs/save_driver.h"
 #include "samplelog/sample_log_file.h"
 
 namespace vont::test {
 namespace {
 
-class SaveDriver : public CruiseTest {
+class SaveDriver : public SlogCruiseTest {
  protected:
   std::string Status() { return main().statusPanels[0]; }
   const std::string kSaveQuestion = "Do you want to save the SampleLog & base files?";

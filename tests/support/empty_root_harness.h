@@ -7,7 +7,7 @@
 #include "samplelog/sample_log_grid.h"
 #include "support/test_support.h"
 
-namespace vont::o2dic {
+namespace vont::emptyroot {
 
 struct Harness : testing::CruiseProgram {
   Harness() {
@@ -37,4 +37,4 @@ struct Harness : testing::CruiseProgram {
   }
 };
 
-}  // namespace vont::o2dic
+}  // namespace vont::emptyroot

@@ -5,12 +5,12 @@
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/number.h"
-#include "unit/partner/nav_harness.h"
+#include "support/acting_harness.h"
 
 namespace vont {
 namespace {
 
-using test::Harness;
+using Harness = test::ActingHarness;
 
 constexpr const char* kLogs = "Q:\\CODES\\0701\\LOGS\\";
 
@@ -500,7 +500,7 @@ namespace {
 // ---- LOAD and NEXT on a cruise whose casts come from their CTD files: the cast log dialog is
 // cancelled, so the import inside LoadStation lays the cast out already.
 
-struct CtdCruise : test::Harness {
+struct CtdCruise : Harness {
   CtdCruise() : Harness("ctd_cruise") {
     root.WriteLines("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,CastType,PRPOOS,Lugols,SCCOOS#",
                                                 "93.3, 26.7, Full Profile, CARDINAL, Yes, No,",
