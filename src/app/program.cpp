@@ -8,6 +8,7 @@
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "outputs/chl_worksheet.h"
+#include "outputs/local_saves.h"
 #include "outputs/output_menus.h"
 #include "outputs/print_sample_log.h"
 #include "outputs/save_driver.h"
@@ -48,6 +49,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterCreateLogHandlers(m_handlers);
   RegisterConfigEditorHandlers(m_handlers);
   RegisterSaveHandlers(m_handlers);
+  RegisterLocalSaveHandlers(m_handlers);
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);

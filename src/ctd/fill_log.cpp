@@ -5,6 +5,7 @@
 #include "samplelog/dic_samples.h"
 #include "samplelog/flasks.h"
 #include "samplelog/sample_log_grid.h"
+#include "samplelog/shared_log.h"
 #include "state/number.h"
 #include "state/text.h"
 
@@ -155,6 +156,7 @@ void FillLogFromMarkers(Context& cx) {
     for (int c = 1; c <= 17; ++c) g.SetText(r, c, {});
   g.SetText(kInitialsRow, kSample, "Init.");
   AssignDicSamples(cx);
+  NoteSharedLog(cx);
 }
 
 }  // namespace vont
