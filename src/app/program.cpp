@@ -91,7 +91,7 @@ void Program::Restart() {
 
 void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
-  if (const Handler* h = m_handlers.Find(e)) (*h)(m_cx, e);
+  if (const Handler* h = m_handlers.Find(e)) m_edits.Run(m_cx, e, *h);
 }
 
 void Program::PressKey(const std::string& keyName) {

@@ -13,9 +13,9 @@ for e in s.events:
         cur.append(e)
 titles = [[e.get("title") for e in part if e["event"] == "msg"] for part, _ in stretches]
 s.equal(titles[0][:2], ["Save Data?", "Temperature Missing, OK?"], "first F2: the save question first")
-s.equal(titles[1], [], "F2, the Save button and F2 after a grid edit ask nothing once the log is saved")
+s.equal(titles[1], [], "F2 and the Save button ask nothing once the log is saved")
 s.equal(stretches[1][0], [], "and print nothing")
-s.equal(titles[2][:2], ["Save Data?", "File Exists! Overwrite?"], "after a background click F2 saves again")
+s.equal(titles[2][:2], ["Save Data?", "File Exists! Overwrite?"], "after a grid edit F2 saves again")
 s.equal(titles[3][:2], ["Save Data?", "File Exists! Overwrite?"], "&Save+Print Everything always saves")
 s.expect("Fix network path then retry" not in sum(titles, []), "no save meets a failure")
 
