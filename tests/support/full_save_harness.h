@@ -38,8 +38,8 @@ struct StationSaver {
     ProgramState& st = program->state();
     st.OrderOcc = n;
     st.OrderOccStr = Format(n, "000");
-    st.LogSaved = kFalse;
-    st.FormOnlySave = kFalse;
+    st.LogSaved = false;
+    st.FormOnlySave = false;
     Form& f = cx().main();
     f["Text1(0)"].text = st.OrderOccStr;
     f["Text1(1)"].text = "Vastrin 0701";
@@ -66,7 +66,7 @@ struct StationSaver {
 
   // The full save of the station on screen; false when the sample log was written nowhere.
   bool Save() {
-    program->state().LogSaved = kFalse;
+    program->state().LogSaved = false;
     return SaveAll(cx());
   }
 
