@@ -41,8 +41,10 @@ bool OutputFile::OpenOnce(bool& failed) {
   m_placeholder = false;
   if (files.FileExists(m_path)) {
     m_create = false;
-    if (m_target.askExists) {
-      Answer a = m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!", Buttons::YesNoCancel, Icon::None);
+    if (m_target.askExists || m_target.replaceExisting) {
+      Answer a = Answer::Yes;
+      if (!m_target.replaceExisting)
+        a = m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!", Buttons::YesNoCancel, Icon::None);
       if (a == Answer::Cancel) {
         m_cancelled = true;
         return false;
@@ -58,7 +60,7 @@ bool OutputFile::OpenOnce(bool& failed) {
       }
     }
   }
-  bool ok = m_create ? files.WriteLines(m_path, {}) : files.AppendLines(m_path, {});
+  bool ok = m_create ? files.WriteLines(m_path, {}, m_target.format) : files.AppendLines(m_path, {}, m_target.format);
   if (!ok) {
     failed = true;
     return false;
@@ -81,7 +83,8 @@ bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::v
     std::vector<std::string> all;
     if (m_create) all = headerIfNew;
     all.insert(all.end(), lines.begin(), lines.end());
-    bool ok = m_create ? m_cx.files.WriteLines(m_path, all) : m_cx.files.AppendLines(m_path, all);
+    bool ok = m_create ? m_cx.files.WriteLines(m_path, all, m_target.format)
+                       : m_cx.files.AppendLines(m_path, all, m_target.format);
     if (ok) {
       m_placeholder = false;
       return true;

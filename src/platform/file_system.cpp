@@ -24,12 +24,17 @@ std::string Folded(const std::string& host) { return UpperCp1252(Utf8ToCp1252(ho
 
 bool SameName(const std::string& hostName, const std::string& wanted) { return Folded(hostName) == Folded(wanted); }
 
-// The bytes of lines as the program writes them, each ended by CR LF.
-std::string CrLfLines(const std::vector<std::string>& lines) {
+// The bytes of lines in the format of their file.
+std::string EncodedLines(const std::vector<std::string>& lines, TextFormat format) {
   std::string bytes;
   for (const auto& l : lines) {
-    bytes += l;
-    bytes += "\r\n";
+    if (format == TextFormat::Utf8Lf) {
+      bytes += Cp1252ToUtf8(l);
+      bytes += '\n';
+    } else {
+      bytes += l;
+      bytes += "\r\n";
+    }
   }
   return bytes;
 }
@@ -207,16 +212,16 @@ bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  return WriteBytes(path, CrLfLines(lines));
+bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines, TextFormat format) {
+  return WriteBytes(path, EncodedLines(lines, format));
 }
 
-bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines) {
+bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines, TextFormat format) {
   if (WritesFail(path)) return false;
   fs::path host = Resolve(path);
   std::error_code ec;
   if (host.has_parent_path()) fs::create_directories(host.parent_path(), ec);
-  std::string bytes = CrLfLines(lines);
+  std::string bytes = EncodedLines(lines, format);
   auto before = fs::exists(host, ec) ? fs::file_size(host, ec) : 0;
   std::ofstream out(host, std::ios::binary | std::ios::app);
   if (!out) return false;

@@ -12,6 +12,12 @@ namespace vont {
 // folder and file name matched without regard to letter case; a host-absolute path (/srv/x)
 // is used as it is. Texts are Windows-1252 bytes; lines are written with CR LF and read
 // ending in CR LF, LF or CR, a last line without an end included.
+//
+// How the lines of a file are written: the program's own files hold Windows-1252 bytes with
+// CR LF line ends; the data office's exchange files are UTF-8 with LF alone (the lines are
+// given in Windows-1252 like every text of the program and converted on the way out).
+enum class TextFormat { Cp1252CrLf, Utf8Lf };
+
 class FileSystem {
  public:
   explicit FileSystem(DriveMap map);
@@ -29,10 +35,12 @@ class FileSystem {
 
   // Writes the whole file: a new file is written beside it and then put in its place,
   // so a failed write leaves the old file as it was. Creates missing folders.
-  bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+  bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                  TextFormat format = TextFormat::Cp1252CrLf);
   bool WriteBytes(const std::string& path, const std::string& bytes);
   // Appends lines; the earlier content is never touched when the append fails.
-  bool AppendLines(const std::string& path, const std::vector<std::string>& lines);
+  bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
+                   TextFormat format = TextFormat::Cp1252CrLf);
   // Renames a file; fails when the new name is taken.
   bool Rename(const std::string& from, const std::string& to);
   bool Copy(const std::string& from, const std::string& to);
