@@ -49,6 +49,7 @@ constexpr MenuRow kMenus[] = {
     {"mnuCSV", "Save CSVs Only", "mnuFile", "Ctrl+C", false, true, true},
     {"mnuSaveChl", "Save Chl File Only", "mnuFile", "", false, true, true},
     {"mnustacst", "Save StaCst", "mnuFile", "", false, true, true},
+    {"mnuExchange", "Export Exchange Bottle File", "mnuFile", "", false, true, true},
     {"mnuHighlights", "Row Highlights", "mnuFile", "", true, true, true},
     {"mnuload", "Rel&oad Sample Log", "mnuFile", "", false, true, true},
     {"mnuLoadILog", "Load Local Insurance Log", "mnuFile", "", false, true, true},

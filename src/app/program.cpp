@@ -17,6 +17,7 @@
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/ph_window.h"
 #include "createlog/create_log.h"
+#include "exchange/exchange_window.h"
 #include "ctd/station_loading.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/grid_editing.h"
@@ -36,6 +37,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineBottleSchemeWindow(m_forms);
   DefineCreateLogWindow(m_forms);
   DefineConfigEditorWindow(m_forms);
+  DefineExchangeWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
@@ -51,6 +53,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
+  RegisterExchangeHandlers(m_handlers);
 
   m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart.
