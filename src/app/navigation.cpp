@@ -2,6 +2,7 @@
 
 #include "app/main_window_model.h"
 #include "ctd/station_loading.h"
+#include "outputs/local_saves.h"
 #include "outputs/save_driver.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_file.h"
@@ -27,8 +28,12 @@ void SetOrderOcc(ProgramState& st, int orderOcc) {
   st.OrderOccStr = Format(orderOcc, "000");
 }
 
-// The station's sample log as the navigation names it.
-std::string StationLogFile(const ProgramState& st) { return st.LogsPath + st.StudyCode + st.OrderOccStr + "slog.csv"; }
+// The station's sample log as the navigation names it, or this workstation's local save of it
+// while that waits for the share and is the newer (SampleLogToShow).
+std::string StationLogFile(Context& cx) {
+  const ProgramState& st = cx.state;
+  return SampleLogToShow(cx, st.LogsPath + st.StudyCode + st.OrderOccStr + "slog.csv");
+}
 
 // LoadStation for LOAD and NEXT, the partner window unloaded first; true when a cast log was
 // read. A cancelled cast log dialog imports the cast inside LoadStation and lays it out there
@@ -102,7 +107,7 @@ void LoadNext(Context& cx) {
   // salt and station files prefer the cast log's CTD values to the grid's marker cells.
   ClearGrid(cx);
   ClearCastTables(cx);
-  st.SlogFile = StationLogFile(st);
+  st.SlogFile = StationLogFile(cx);
   if (cx.files.FileExists(st.SlogFile)) {
     OpenStationLog(cx);
     f["Command1(1)"].caption = "NEXT";
@@ -134,7 +139,7 @@ void Next(Context& cx) {
   SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
   f["Text1(0)"].text = st.OrderOccStr;
   ClearGrid(cx);
-  st.SlogFile = StationLogFile(st);
+  st.SlogFile = StationLogFile(cx);
   if (cx.files.FileExists(st.SlogFile)) {
     SetStatus(f, 1, "Loading " + st.SlogFile);
     OpenStationLog(cx);
@@ -188,7 +193,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   ClearGrid(cx);
   // The cast of the station left behind must not be filed with a log read from its file.
   ClearCastTables(cx);
-  st.SlogFile = StationLogFile(st);
+  st.SlogFile = StationLogFile(cx);
   if (cx.files.FileExists(st.SlogFile)) {
     OpenStationLog(cx);
     return;
@@ -244,7 +249,7 @@ std::string SlogsCopyPathOf(const ProgramState& st) {
 }
 
 bool OpenStationLog(Context& cx) {
-  cx.state.SlogFile = StationLogFile(cx.state);
+  cx.state.SlogFile = StationLogFile(cx);
   return OpenCurrentLog(cx);
 }
 

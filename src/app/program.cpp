@@ -8,6 +8,7 @@
 #include "app/navigation.h"
 #include "app/startup.h"
 #include "outputs/chl_worksheet.h"
+#include "outputs/local_saves.h"
 #include "outputs/output_menus.h"
 #include "outputs/print_sample_log.h"
 #include "outputs/save_driver.h"
@@ -50,6 +51,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterCreateLogHandlers(m_handlers);
   RegisterConfigEditorHandlers(m_handlers);
   RegisterSaveHandlers(m_handlers);
+  RegisterLocalSaveHandlers(m_handlers);
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
@@ -92,7 +94,7 @@ void Program::Restart() {
 
 void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
-  if (const Handler* h = m_handlers.Find(e)) (*h)(m_cx, e);
+  if (const Handler* h = m_handlers.Find(e)) m_edits.Run(m_cx, e, *h);
 }
 
 void Program::PressKey(const std::string& keyName) {

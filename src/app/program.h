@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/log_edits.h"
 #include "form/context.h"
 #include "form/events.h"
 
@@ -37,6 +38,8 @@ class Program {
   FileSystem& files() { return m_files; }
   HandlerTable& handlers() { return m_handlers; }
   Procedures& procs() { return m_procs; }
+  // Every edit of the log on screen passes here (see log_edits.h); an undo history observes it.
+  LogEdits& edits() { return m_edits; }
 
   // The spreadsheet application that fills the chl worksheet; none until a front-end plugs
   // the installed one in.
@@ -54,6 +57,7 @@ class Program {
   FileSystem m_files;
   Procedures m_procs;
   HandlerTable m_handlers;
+  LogEdits m_edits;
   WorksheetQueue m_worksheets{std::make_shared<MissingSpreadsheet>()};
   Context m_cx;
   bool m_ended = false;

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "ctd/station_loading.h"
+#include "outputs/local_saves.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/field_helpers.h"
@@ -49,11 +50,12 @@ void ShowStationFromCast(Context& cx) {
   ProgramState& st = cx.state;
   ReadAtDepthFile(cx, st.AtDepthFile);
 
-  st.SlogFile = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  // A log this workstation had to save in the program folder counts as saved (SampleLogToShow).
+  st.SlogFile = SampleLogToShow(cx, st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv");
   if (!cx.files.FileExists(st.SlogFile)) {
     std::string previous = st.OrderOcc <= 1 ? std::string("001") : std::to_string(st.OrderOcc - 1);
     PadField(previous, 3, "L", "0");
-    st.SlogFile = st.LogsPath + st.StudyCode + previous + "SLog.csv";
+    st.SlogFile = SampleLogToShow(cx, st.LogsPath + st.StudyCode + previous + "SLog.csv");
   }
   if (cx.files.FileExists(st.SlogFile)) {
     OpenCurrentLog(cx);

@@ -4,6 +4,7 @@
 #include "app/start_station.h"
 #include "app/version.h"
 #include "form/combo_fill.h"
+#include "outputs/local_saves.h"
 #include "partner/partner_window.h"
 #include "reference/station_list.h"
 #include "samplelog/initials_window.h"
@@ -61,6 +62,7 @@ void RunStartup(Context& cx) {
     return;
   }
   f.caption = st.ProjectName + " " + st.StudyCode + ": " + kMainDesignCaption;
+  ShowLocalSavesWaiting(cx);
   SetUpSampleLogGrid(cx);
   FillHeaderBoxes(cx);
   cx.forms.Load(kInitialsWindow);

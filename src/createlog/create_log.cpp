@@ -3,6 +3,7 @@
 #include "form/combo_fill.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
+#include "samplelog/shared_log.h"
 #include "state/date_time.h"
 #include "state/field_helpers.h"
 #include "state/number.h"
@@ -165,6 +166,7 @@ void CreateManualLog(Context& cx) {
   std::string eventNumber, timeText;
   MakeEventNumber(now, eventNumber, timeText, cx.clock);
   main["Text1(9)"].text = eventNumber;
+  NoteSharedLog(cx);
   // The partner log's bottle lines and saved mark belong to the station shown before.
   if (Form* partner = cx.forms.Get(kPartnerWindow); partner && partner->grid()) {
     Grid& pg = *partner->grid();

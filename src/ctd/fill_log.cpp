@@ -5,13 +5,12 @@
 #include "samplelog/dic_samples.h"
 #include "samplelog/flasks.h"
 #include "samplelog/sample_log_grid.h"
+#include "samplelog/shared_log.h"
 #include "state/number.h"
 #include "state/text.h"
 
 namespace vont {
 namespace {
-
-constexpr const char* kTooManyMarkers = "More than 24 markers were imported, adjusting to 24, edit as necessary.";
 
 // The partner window. The main window unloads it around a cast layout and loads it again after;
 // written into while unloaded it is only created here, and its load runs at that later load, so
@@ -157,16 +156,7 @@ void FillLogFromMarkers(Context& cx) {
     for (int c = 1; c <= 17; ++c) g.SetText(r, c, {});
   g.SetText(kInitialsRow, kSample, "Init.");
   AssignDicSamples(cx);
-}
-
-void FillPartnerDepths(Context& cx) {
-  ProgramState& st = cx.state;
-  const StringTable& table = st.CtdLogTable;
-  if (st.CastRowCount > 24) cx.prompter.Message(kTooManyMarkers);
-  Grid* pg = cx.forms.Ensure(kPartnerWindow).grid();
-  for (int r = 1; r <= 24; ++r)
-    if (pg && !table.Get(r, 4).empty()) pg->SetText(r, 1, FormatText(table.Get(r, 4), "0.0"));
-  st.LastBottle = std::clamp(st.CastRowCount, 0, 24);
+  NoteSharedLog(cx);
 }
 
 }  // namespace vont

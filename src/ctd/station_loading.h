@@ -21,8 +21,6 @@ void LoadStation(Context& cx);
 void ImportCtdCast(Context& cx);
 // Lays CtdLogTable rows 1 to CastRowCount out in the grids and fills the header boxes.
 void FillLogFromMarkers(Context& cx);
-// The bottle depths into column 1 of the partner grid.
-void FillPartnerDepths(Context& cx);
 // Reads a cast log chosen by the user into CtdLogTable (not cleared first).
 void LoadBackupCastLog(Context& cx, const std::string& path);
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "outputs/chl_file.h"
+#include "outputs/local_saves.h"
 #include "outputs/output_file.h"
 #include "state/date_time.h"
 #include "state/number.h"
@@ -151,9 +152,13 @@ void ReportChlWorksheet(Context& cx, const FinishedWorksheet& done) {
 
   std::vector<std::string> lines = ValuesLines(job);
   std::string values = ValuesPath(job.programPath);
-  if (!cx.files.WriteLines(values, lines)) {
+  if (cx.files.WriteLines(values, lines)) {
+    ForgetLocalSave(cx, values);
+  } else {
+    const std::string share = values;
     values = cx.state.ProgPath + FileName(values);
     if (!cx.files.WriteLines(values, lines)) values.clear();
+    else RememberLocalSave(cx, {LocalSave::Kind::Replace, values, share, "", "", ""});
   }
   std::string vials = VialRange(job);
   std::string where = values.empty() ? " The worksheet values could not be written to a file either."

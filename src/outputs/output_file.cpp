@@ -1,5 +1,6 @@
 #include "outputs/output_file.h"
 
+#include "outputs/local_saves.h"
 #include "state/date_time.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -87,6 +88,7 @@ bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::v
                        : m_cx.files.AppendLines(m_path, all, m_target.format);
     if (ok) {
       m_placeholder = false;
+      NoteWhereWritten();
       return true;
     }
     std::string before = m_path;
@@ -101,6 +103,25 @@ bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::v
       if (!Open()) return false;
     }
   }
+}
+
+void OutputFile::NoteWhereWritten() {
+  const Target& t = m_target;
+  if (t.localPath == t.path) return;
+  if (m_path == t.path) {
+    if (t.askExists) ForgetLocalSave(m_cx, t.path);
+    return;
+  }
+  LocalSave save;
+  save.local = t.localPath;
+  save.share = t.path;
+  if (t.askExists) {
+    if (t.backupName) save.backup = t.backupName(t.path);
+    save.backupExt = t.backupExt;
+  } else {
+    save.kind = LocalSave::Kind::Append;
+  }
+  RememberLocalSave(m_cx, save);
 }
 
 void MarkSaved(Context& cx, const std::string& mark) {

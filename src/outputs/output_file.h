@@ -59,6 +59,8 @@ class OutputFile {
   // The network prompt for the current path: Retry keeps it, Cancel moves to the fallback.
   Next NetworkFailure();
   bool OpenOnce(bool& failed);
+  // After a write: a local fallback goes on the list of files waiting for the share.
+  void NoteWhereWritten();
 
   Context& m_cx;
   Target m_target;

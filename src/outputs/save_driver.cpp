@@ -1,5 +1,6 @@
 #include "outputs/save_driver.h"
 
+#include "outputs/local_saves.h"
 #include "outputs/output_file.h"
 #include "outputs/station_writers.h"
 #include "partner/partner_window.h"
@@ -7,6 +8,7 @@
 #include "samplelog/sample_log_file.h"
 #include "samplelog/sample_log_grid.h"
 #include "samplelog/sample_log_text.h"
+#include "samplelog/shared_log.h"
 #include "state/configuration.h"
 #include "state/date_time.h"
 #include "state/field_helpers.h"
@@ -33,6 +35,22 @@ bool AskRetry(Context& cx, const std::string& path) {
                          Icon::Critical) == Answer::Retry;
 }
 
+// The sample log on the share was saved by another workstation since this one put its log on
+// screen: the user chooses whether the other log is kept beside this one under a name that
+// says so (the default), or overwritten and kept as an ordinary earlier version. Either way
+// this log is written and the other stays on disk. The name the other log is kept under.
+std::string KeptNameOfOtherLog(SaveRun& run, const std::string& path) {
+  Context& cx = run.cx;
+  const std::string other =
+      FreeBackupName(cx.files, path.substr(0, path.size() - 4) + "-other" + run.stamp + ".csv", ".csv");
+  const std::string backup = FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv");
+  Answer a = cx.prompter.Ask(path + " was saved by another workstation since this one loaded or saved it!  Keep both? "
+                                    "Y/N (Yes saves this log and keeps the other as " +
+                                 other + "; No overwrites it, keeping it as " + backup + ")",
+                             "Log Saved Elsewhere! Keep Both?", Buttons::YesNo, Icon::Warning);
+  return a == Answer::Yes ? other : backup;
+}
+
 // The sample log file. The earlier file is first copied to its kept name, then the new file is
 // written beside it and put in its place, so that whatever fails the station keeps a log on disk.
 // False when it could be written nowhere.
@@ -40,19 +58,32 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
   Context& cx = run.cx;
   ProgramState& st = cx.state;
   const std::string local = st.ProgPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
-  std::string path = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  const std::string share = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  std::string path = share;
   for (;;) {
     bool ok = true;
     if (cx.files.FileExists(path)) {
-      Answer a = cx.prompter.Ask(path + " exists!  Overwrite? Y/N", "File Exists! Overwrite?", Buttons::YesNo,
-                                 Icon::None);
       // Yes and No both keep the earlier file (with ".csv" after Yes, without after No) and
       // write the new one; a copy kept earlier (two saves in one minute) is never overwritten.
-      std::string kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
-                                          : FreeBackupName(cx.files, path + run.stamp, "");
+      std::string kept;
+      if (path == share && SharedLogChanged(cx, path)) {
+        kept = KeptNameOfOtherLog(run, path);
+      } else {
+        Answer a = cx.prompter.Ask(path + " exists!  Overwrite? Y/N", "File Exists! Overwrite?", Buttons::YesNo,
+                                   Icon::None);
+        kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
+                                : FreeBackupName(cx.files, path + run.stamp, "");
+      }
       ok = cx.files.Copy(path, kept);
     }
     if (ok) ok = cx.files.WriteLines(path, lines);
+    if (ok && path == share) {
+      NoteSharedLogWritten(cx, path, lines);
+      ForgetLocalSave(cx, path);
+    } else if (ok) {
+      RememberLocalSave(cx, {LocalSave::Kind::Replace, path, share, share + run.stamp + ".csv", ".csv",
+                             SharedLogSeen(st, share)});
+    }
     if (ok) return true;
     bool retry = AskRetry(cx, path);
     if (!retry) {
@@ -81,7 +112,10 @@ void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::st
     std::vector<std::string> out;
     if (!before || before->empty()) out.push_back(kCruiseFileHeader);
     out.insert(out.end(), data.begin(), data.end());
-    if (cx.files.AppendLines(path, out)) return;
+    if (cx.files.AppendLines(path, out)) {
+      if (local) RememberLocalSave(cx, {LocalSave::Kind::Append, path, networkPath, "", "", ""});
+      return;
+    }
     if (local) {
       cx.prompter.Message("Unable to write to " + path + "; this station's lines are not in it.", "VONT",
                           Icon::Critical);

@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "ctd/station_loading.h"
 #include "form/combo_fill.h"
 #include "partner/partner_window.h"
 #include "reference/split_no_blanks.h"
@@ -102,6 +102,16 @@ void RunPartnerLoad(Context& cx, PartnerForm& f) {
 }
 
 }  // namespace
+
+void FillPartnerDepths(Context& cx) {
+  ProgramState& st = cx.state;
+  const StringTable& table = st.CtdLogTable;
+  if (st.CastRowCount > 24) cx.prompter.Message(kTooManyMarkers);
+  Grid* pg = cx.forms.Ensure(kPartnerWindow).grid();
+  for (int r = 1; r <= 24; ++r)
+    if (pg && !table.Get(r, 4).empty()) pg->SetText(r, 1, FormatText(table.Get(r, 4), "0.0"));
+  st.LastBottle = std::clamp(st.CastRowCount, 0, 24);
+}
 
 PartnerForm* PartnerWindow(Context& cx) { return dynamic_cast<PartnerForm*>(cx.forms.Get(kPartnerWindow)); }
 

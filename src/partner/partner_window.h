@@ -11,6 +11,9 @@ inline constexpr const char* kPartnerDrawersWindow = "frmPARNInitials";
 inline constexpr const char* kPartnerCfgPath = "C:\\VONT\\PARN.cfg";
 // Columns of the partner grid; its rows are those of the main grid.
 inline constexpr int kPartnerCols = 13;
+// What a cast of more than 24 bottles is told, by its layout and by the partner depths.
+inline constexpr const char* kTooManyMarkers =
+    "More than 24 markers were imported, adjusting to 24, edit as necessary.";
 
 // The partner window's model. It keeps the values of C:\VONT\PARN.cfg in a table of its own:
 // they never go into Holdcfg, which holds the cruise configuration and is written back to
@@ -47,6 +50,9 @@ void LoadPartnerInitials(Context& cx, const std::string& path);
 // Applies the lines of PARNStaProtocol.txt for the partner window's Line and Sta to its
 // TOC, cast type, PRPOOS and Lugols options.
 void ApplyStationProtocol(Context& cx);
+// The bottle depths of the cast (CtdLogTable column 4) into column 1 of the partner grid;
+// LastBottle becomes the cast's bottle count, at most 24.
+void FillPartnerDepths(Context& cx);
 // Partner column 11 of rows 1 to 24 = "X" where the main log's Prodo cell is not empty.
 void MarkPartnerProdo(Context& cx);
 

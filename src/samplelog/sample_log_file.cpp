@@ -6,6 +6,7 @@
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
 #include "samplelog/sample_log_text.h"
+#include "samplelog/shared_log.h"
 #include "state/field_helpers.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -125,6 +126,9 @@ bool LoadSampleLog(Context& cx, const std::string& path) {
     // The bottles in use are this log's, not those of the cast laid out before it (the first
     // flask chooser of a continued case counts them).
     st.LastBottle = LastBottleRow(cx.grid());
+    // The station's log on the share as it is now: what a later save of this station replaces.
+    if (Upper(path) == Upper(StationSampleLogPath(cx))) NoteSharedLog(cx, lines);
+    else NoteSharedLog(cx);
   }
   st.LogSaved = kTrue;
   return true;

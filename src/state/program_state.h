@@ -97,6 +97,11 @@ struct ProgramState {
   // Main window: the SLOGS copy of the log of the station last left by Back (answered No) or
   // NEXT; "Load O2s" merges from it.
   std::string SlogsCopyPath;
+  // The station's sample log on the share as this workstation last put it on screen or saved
+  // it: the file and the fingerprint of its lines ("none" when there was none). A save that
+  // finds the file changed since asks before it replaces another workstation's log.
+  std::string SharedLogPath;
+  std::string SharedLogSeen;
 
   // Bookkeeping of the cast import, not shown in the dump:
   int CastImportDepth = 0;  // imports under way; a cast log dialog inside one never starts another

@@ -22,6 +22,8 @@ class StringTable {
   void Clear();
   std::vector<std::string> Row(int r) const;
 
+  bool operator==(const StringTable&) const = default;
+
  private:
   int m_rows = 0;
   int m_cols = 0;

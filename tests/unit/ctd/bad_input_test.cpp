@@ -2,7 +2,7 @@
 #include "ctd/event_files.h"
 #include "ctd/hdr_file.h"
 #include "ctd/station_loading.h"
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 
 namespace vont::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "ctd/cast_log.h"
 #include "ctd/station_loading.h"
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/number.h"
 #include "state/text.h"

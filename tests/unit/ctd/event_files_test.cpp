@@ -1,6 +1,6 @@
 #include "ctd/event_files.h"
 #include "ctd/station_loading.h"
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 
 namespace vont::test {
 namespace {

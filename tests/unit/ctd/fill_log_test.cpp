@@ -1,5 +1,5 @@
 #include "ctd/station_loading.h"
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
 

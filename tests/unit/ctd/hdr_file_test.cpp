@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "ctd/hdr_file.h"
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 #include "platform/file_system.h"
 
 namespace vont::test {

@@ -1,5 +1,5 @@
 #include "ctd/marker_file.h"
-#include "ctd_test_support.h"
+#include "support/ctd_cruise_test.h"
 
 namespace vont::test {
 namespace {

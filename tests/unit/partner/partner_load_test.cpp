@@ -3,12 +3,12 @@
 
 #include "form/combo_fill.h"
 #include "partner/partner_window.h"
-#include "unit/partner/nav_harness.h"
+#include "support/acting_harness.h"
 
 namespace vont {
 namespace {
 
-using test::Harness;
+using Harness = test::ActingHarness;
 
 // The program started without a station (value 5 at 000), the main window showing the given
 // Line and Sta, then the partner window loaded.

@@ -1,0 +1,59 @@
+#include "app/log_edits.h"
+
+#include "samplelog/bottle_schemes.h"
+#include "samplelog/flask_chooser_window.h"
+#include "samplelog/grid_editing.h"
+#include "samplelog/initials_window.h"
+#include "samplelog/ph_window.h"
+
+namespace vont {
+namespace {
+
+struct EditEntry {
+  const char* form;
+  const char* control;
+  EventKind kind;
+  const char* what;
+};
+
+// The events whose handlers can change the log, besides the picks of the main window's
+// combos (an O2 case puts its flasks in the grid).
+const EditEntry kEditEntries[] = {
+    {kMainWindow, "SampleLog", EventKind::KeyPress, "Grid Entry"},
+    {kMainWindow, "SampleLog", EventKind::Click, "Grid Click"},
+    {kMainWindow, "SampleLog", EventKind::DblClick, "Grid Double-Click"},
+    {kMainWindow, "mnuHighlights", EventKind::Click, "Row Highlights"},
+    {kMainWindow, "mnuDIC", EventKind::Click, "DIC Numbers"},
+    {kBottleOptWindow, "Command1(0)", EventKind::Click, "Bottle Scheme"},
+    {kCommentsWindow, "OKButton", EventKind::Click, "Comment"},
+    {kInitialsWindow, "Command1(0)", EventKind::Click, "Initials"},
+    {kFlaskChooserWindow, "Command1(0)", EventKind::Click, "First Flask"},
+    {kPhWindow, "Command1(0)", EventKind::Click, "pH Samples"},
+};
+
+bool IsHeaderCombo(const std::string& control) { return control.rfind("Combo1(", 0) == 0; }
+
+}  // namespace
+
+const char* LogEdits::EditedBy(const Event& e) {
+  if (e.form == kMainWindow && e.kind == EventKind::Click && IsHeaderCombo(e.control)) return "Header";
+  for (const EditEntry& x : kEditEntries)
+    if (e.form == x.form && e.control == x.control && e.kind == x.kind) return x.what;
+  return nullptr;
+}
+
+void LogEdits::Run(Context& cx, const Event& e, const Handler& h) {
+  const char* what = EditedBy(e);
+  if (!what) {
+    h(cx, e);
+    return;
+  }
+  const LogSnapshot before = TakeLogSnapshot(cx);
+  h(cx, e);
+  const LogSnapshot after = TakeLogSnapshot(cx);
+  if (after == before) return;
+  cx.state.LogSaved = kFalse;
+  for (const Observer& o : m_observers) o(cx, LogEdit{what, e, before, after});
+}
+
+}  // namespace vont
