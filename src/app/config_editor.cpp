@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/cruise_folders.h"
 #include "app/main_window_model.h"
 #include "form/combo_fill.h"
 #include "state/configuration.h"
@@ -111,7 +112,9 @@ void UpdateSave(Context& cx, const Event&) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 23; ++i) lines.push_back(w[Box(i)].text);
   // The file is written beside the old one and put in its place in one step: a failed write
-  // leaves the old file whole, and the boxes keep what was typed for another try.
+  // leaves the old file whole, and the boxes keep what was typed for another try. The program's
+  // own folder is local and made when missing.
+  cx.files.MakeFolder(ConfigFolder());
   if (!cx.files.WriteLines(kConfigPath, lines)) {
     cx.prompter.Message(std::string("Unable to write ") + kConfigPath +
                             ". The settings were NOT saved; the file is unchanged. Check that the folder "
@@ -120,6 +123,16 @@ void UpdateSave(Context& cx, const Event&) {
     return;
   }
   cx.state.DicNumberUnsaved = kFalse;  // the file holds the running number the box showed
+  // A new cruise set up in this window gets its folders, in the data folder saved.
+  if (cx.state.NewCruiseSetUp) {
+    std::string data = NormalisePath(w[Box(6)].text);
+    if (!MakeNewCruiseFolders(cx, data))
+      cx.prompter.Message("Unable to make the folders of the new cruise in " + data +
+                              ". Check the network path; the program makes them again at the next Update/Save.",
+                          "New cruise folders", Icon::Critical);
+    else
+      cx.state.NewCruiseSetUp = false;
+  }
   Answer a = cx.prompter.Ask("You have to restart the program to load the changes. Restart now? Y/N",
                              "Restart Program?", Buttons::YesNo, Icon::Critical);
   if (a != Answer::Yes) return;
@@ -140,6 +153,7 @@ void NewCruiseSetup(Context& cx, const Event&) {
   w[Box(4)].text = "1";
   w[Box(5)].text = "001";
   w[Box(21)].text = "0";
+  cx.state.NewCruiseSetUp = true;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/cruise_folders.h"
 #include "app/main_window_model.h"
 #include "app/start_station.h"
 #include "app/version.h"
@@ -61,6 +62,7 @@ void RunStartup(Context& cx) {
     cx.forms.Show(kMainWindow);
     return;
   }
+  RemoveStrayWriteFiles(cx);
   f.caption = st.ProjectName + " " + st.StudyCode + ": " + kMainDesignCaption;
   ShowLocalSavesWaiting(cx);
   SetUpSampleLogGrid(cx);

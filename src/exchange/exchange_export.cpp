@@ -101,6 +101,9 @@ bool ExportExchange(Context& cx, const ExchangeSettings& settings) {
     return ReplaceAll(p, "_hy1.csv", "_hy1-") + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "") + ".bak";
   };
   target.backupExt = ".bak";
+  // The folder is the export's own: made when first written to (a share that is down fails here
+  // and then at the write, which asks).
+  cx.files.MakeFolder(st.DataPath + "exchange\\");
   OutputFile file(cx, target);
   if (!file.Open() || !file.Write({}, lines)) return false;
 

@@ -31,7 +31,7 @@ struct SaveRun {
 };
 
 bool AskRetry(Context& cx, const std::string& path) {
-  return cx.prompter.Ask("Unable to write to " + path + ". " + kNetworkHintIe, kNetworkTitle, Buttons::RetryCancel,
+  return cx.prompter.Ask(UnableToWriteText(cx.files, path, kNetworkHintIe), kNetworkTitle, Buttons::RetryCancel,
                          Icon::Critical) == Answer::Retry;
 }
 
@@ -51,8 +51,9 @@ std::string KeptNameOfOtherLog(SaveRun& run, const std::string& path) {
   return a == Answer::Yes ? other : backup;
 }
 
-// The sample log file. The earlier file is first copied to its kept name, then the new file is
-// written beside it and put in its place, so that whatever fails the station keeps a log on disk.
+// The sample log file. The earlier file is first kept under its backup name (the file itself
+// untouched), then the new file is put in its place whole, so that whatever fails the station
+// keeps a log on disk.
 // False when it could be written nowhere.
 bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
   Context& cx = run.cx;
@@ -74,7 +75,7 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
         kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
                                 : FreeBackupName(cx.files, path + run.stamp, "");
       }
-      ok = cx.files.Copy(path, kept);
+      ok = cx.files.KeepCopy(path, kept);
     }
     if (ok) ok = cx.files.WriteLines(path, lines);
     if (ok && path == share) {
@@ -93,6 +94,7 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
         return false;
       }
       path = local;
+      MakeLocalFolder(cx);
     }
     ++run.failures;
     if (run.failures > 1)
@@ -108,11 +110,7 @@ void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::st
   std::string path = networkPath;
   bool local = false;
   for (;;) {
-    auto before = cx.files.ReadBytes(path);
-    std::vector<std::string> out;
-    if (!before || before->empty()) out.push_back(kCruiseFileHeader);
-    out.insert(out.end(), data.begin(), data.end());
-    if (cx.files.AppendLines(path, out)) {
+    if (cx.files.AppendLines(path, data, {kCruiseFileHeader})) {
       if (local) RememberLocalSave(cx, {LocalSave::Kind::Append, path, networkPath, "", "", ""});
       return;
     }
@@ -127,6 +125,7 @@ void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::st
     }
     path = localPath;
     local = true;
+    MakeLocalFolder(cx);
     ++run.failures;
     if (sampId && run.failures > 1)
       cx.prompter.Message("Be sure the SampID.csv can write to the " + cx.state.ProgPath + " dir.");

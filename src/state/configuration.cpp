@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/drive_map.h"
 #include "state/number.h"
 #include "state/text.h"
 #include "state/vessel_tables.h"
@@ -69,7 +70,16 @@ void LoadListFile(const std::string& path, std::vector<std::string>& list, FileS
 bool LoadConfiguration(ProgramState& st, FileSystem& files, Prompter& prompter) {
   auto lines = files.FileExists(kConfigPath) ? files.ReadLines(kConfigPath) : std::nullopt;
   if (!lines) {
-    prompter.Message(std::string("Unable to find ") + kConfigPath);
+    // The desktop box says, under the message, where the file was looked for and how a cruise
+    // is found.
+    AskExtras extras;
+    extras.detail = "VONT looked for it at " + files.Resolve(kConfigPath) +
+                    ".\n\nTo point VONT at a cruise, start it with VONT_ROOT set to the cruise folder "
+                    "(VONT_ROOT=DIR reads DIR/c/vont/VONT.cfg), or give the folder of each drive letter "
+                    "in the drive map file " +
+                    DriveMap::UserMapFile() +
+                    " (a line such as C=/srv/cruise/c). The README's \"Pointing VONT at a cruise\" tells more.";
+    prompter.AskWith(std::string("Unable to find ") + kConfigPath, "VONT", Buttons::OK, Icon::None, extras);
     return false;
   }
   std::vector<std::string> values = ReadConfigValues(*lines);

@@ -68,6 +68,7 @@ struct ProgramState {
   std::string O2DrawStartTime;   // "hh:mm" of the first key typed in the O2 T column
   std::string O2DrawEndTime;     // "hh:mm" of the latest key typed in the O2 T column
   int StudyEdited = kFalse;      // a key was typed into the configuration editor's Study box
+  bool NewCruiseSetUp = false;   // the configuration editor set up a new cruise whose folders are not made yet
   int bcnt = -1;                 // frmBottleOpt: last option that got a caption from bottles.txt
   StringTable LogText{27, 33};  // a sample log file as read: line 0 the header, line k grid row k - 1
   // The log as an erase or insert of a bottle found it: main grid rows 1..24 by columns 0..17,

@@ -253,7 +253,7 @@ TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
   ASSERT_EQ(loaded.size(), 30u);
   EXPECT_EQ(progress.front(), std::make_pair(1, 30));
   EXPECT_EQ(progress.back(), std::make_pair(30, 30));
-  EXPECT_EQ(clock.NowLocalSeconds() - start, 30 * 5);
+  EXPECT_EQ(clock.NowLocalSeconds() - start, 0);  // no pause between the stations
   for (int n = 1; n <= 30; ++n)
     EXPECT_TRUE(program->files().FileExists("Q:\\CODES\\0701\\csv\\0701" + Format(n, "000") + ".csv")) << n;
   EXPECT_EQ(Lines("Q:\\CODES\\0701\\csv\\0701casts.csv").size(), 31u);

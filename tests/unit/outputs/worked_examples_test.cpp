@@ -398,6 +398,8 @@ TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
       program->files().Remove(ctd + ext);
       program->files().Remove(mrk + ext);
     }
+    for (const std::string& folder : {c.dataFolder + "CTD\\", c.dataFolder + "MRK\\"})
+      ASSERT_TRUE(program->files().MakeFolder(folder));
     ASSERT_TRUE(program->files().WriteLines((c.inMrkFolder ? mrk : ctd) + ".mrk", marks(c.marks)));
     if (c.withNav) {
       ASSERT_TRUE(program->files().WriteLines(ctd + ".nav", nav));
