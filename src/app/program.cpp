@@ -56,6 +56,8 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
   RegisterExchangeHandlers(m_handlers);
+  RegisterEditHandlers(m_handlers, m_history);
+  m_edits.Observe([this](Context& cx, const LogEdit& edit) { m_history.Record(cx, edit); });
 
   m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart.
@@ -94,7 +96,10 @@ void Program::Restart() {
 
 void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
-  if (const Handler* h = m_handlers.Find(e)) m_edits.Run(m_cx, e, *h);
+  const Handler* h = m_handlers.Find(e);
+  if (!h) return;
+  m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
+  if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
 }
 
 void Program::PressKey(const std::string& keyName) {

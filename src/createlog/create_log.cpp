@@ -118,6 +118,7 @@ void CreateManualLog(Context& cx) {
     cx.prompter.Message("A sample log holds at most 24 bottles.", "Create Sample Log");
     return;
   }
+  ++st.LogsShown;
   for (int r = 1; r <= 25; ++r)
     for (int c = 0; c <= 17; ++c) g.SetText(r, c, {});
   const DepthTable table = StandardDepthTable(extra);

@@ -136,6 +136,7 @@ bool LoadSampleLog(Context& cx, const std::string& path) {
 
 bool FillLogFromFile(Context& cx, const StringTable& t) {
   ProgramState& st = cx.state;
+  ++st.LogsShown;
   Form& m = cx.main();
   cx.forms.Show(kMainWindow);
   const std::string proc = Padded(t.Get(0, 0), 3, "L", "0");

@@ -107,6 +107,9 @@ struct ProgramState {
   // Bookkeeping of the cast import, not shown in the dump:
   int CastImportDepth = 0;  // imports under way; a cast log dialog inside one never starts another
   int CastLayouts = 0;      // how many times a cast was laid out in the grid (FillLogFromMarkers)
+  // Logs put on screen (a grid cleared for a station, a log filled from its file, a cast laid
+  // out, a log created by hand): the undo history belongs to the latest of them.
+  int LogsShown = 0;
 
   // The column titles of the sample log grid, from the column-label list.
   std::vector<std::string> ColumnTitles;
