@@ -30,6 +30,7 @@ TEST(ExchangeSettings, KeptWholeBetweenRuns) {
   testing::TempDir t;
   FileSystem files(DriveMap::WithRoot(t.str()));
   EXPECT_EQ(ReadExchangeSettings(files).expocode, "");  // no file yet: defaults
+  ASSERT_TRUE(files.MakeFolder("C:\\VONT\\"));
   ExchangeSettings s{"33RO20260310", "P02", "OCEUCSDABC", true};
   ASSERT_TRUE(WriteExchangeSettings(files, s));
   EXPECT_EQ(t.Read("c/VONT/Exchange.cfg"), "33RO20260310\r\nP02\r\nOCEUCSDABC\r\nCRUISE\r\n");

@@ -244,12 +244,11 @@ TEST_F(Files, WriteLinesEndsEveryLineWithCrLfAndLeavesNoTemporaryFile) {
 
 TEST_F(Files, Utf8LfLinesAreConvertedFromTheCodePageAndEndInLfAlone) {
   FileSystem fsys = Make();
-  ASSERT_TRUE(fsys.WriteLines("Q:\\CODES\\0701\\exchange\\x_hy1.csv", {"BOTTLE", "# caf\xE9 f\xFCr", "END_DATA"},
-                              TextFormat::Utf8Lf));
-  EXPECT_EQ(t.Read("q/CODES/0701/exchange/x_hy1.csv"), "BOTTLE\n# caf\xC3\xA9 f\xC3\xBCr\nEND_DATA\n");
+  ASSERT_TRUE(fsys.WriteLines("C:\\VONT\\x_hy1.csv", {"BOTTLE", "# caf\xE9 f\xFCr", "END_DATA"}, TextFormat::Utf8Lf));
+  EXPECT_EQ(t.Read("c/Vont/x_hy1.csv"), "BOTTLE\n# caf\xC3\xA9 f\xC3\xBCr\nEND_DATA\n");
   // The default stays the program's own: the code page's bytes and CR LF.
-  ASSERT_TRUE(fsys.AppendLines("Q:\\CODES\\0701\\exchange\\y.txt", {"caf\xE9"}));
-  EXPECT_EQ(t.Read("q/CODES/0701/exchange/y.txt"), "caf\xE9\r\n");
+  ASSERT_TRUE(fsys.WriteLines("C:\\VONT\\y.txt", {"caf\xE9"}));
+  EXPECT_EQ(t.Read("c/Vont/y.txt"), "caf\xE9\r\n");
 }
 
 TEST_F(Files, AFailedWriteLeavesTheOldFile) {
