@@ -145,6 +145,8 @@ std::string CruiseLine(Context& cx, const std::string& prefix, int r) {
 
 // Steps of a save that has been decided; false when the sample log could be written nowhere.
 bool SaveStation(Context& cx) {
+  // Each folder the save writes in is synced once, at its end.
+  WriteBatch batch(cx.files);
   ProgramState& st = cx.state;
   Form& m = cx.main();
   SyncOrderOcc(cx);
