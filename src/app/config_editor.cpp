@@ -162,8 +162,10 @@ void RegisterConfigEditorHandlers(HandlerTable& handlers) {
   handlers.On(kConfigEditor, "Command1(0)", EventKind::Click, UpdateSave);
   handlers.On(kConfigEditor, "Command1(1)", EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Unload(kConfigEditor); });
-  handlers.On(kConfigEditor, "Text1(2)", EventKind::KeyPress,
-              [](Context& cx, const Event&) { cx.state.StudyEdited = kTrue; });
+  // Typed or pasted (a paste changes the text without a key press).
+  const auto studyEdited = [](Context& cx, const Event&) { cx.state.StudyEdited = kTrue; };
+  handlers.On(kConfigEditor, "Text1(2)", EventKind::KeyPress, studyEdited);
+  handlers.On(kConfigEditor, "Text1(2)", EventKind::Change, studyEdited);
   handlers.On(kConfigEditor, "Text1(2)", EventKind::LostFocus, NewCruiseSetup);
 }
 
