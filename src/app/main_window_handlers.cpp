@@ -57,7 +57,7 @@ void RegisterMainWindowHandlers(HandlerTable& handlers, Program& program) {
   handlers.On("frmAboutDIC", "cmdOK", EventKind::Click, AboutOk);
   handlers.On("frmAboutDIC", "cmdSysInfo", EventKind::Click, AboutSysInfo);
   handlers.On(kMainWindow, "mnuExit", EventKind::Click, [&program](Context& cx, const Event&) {
-    if (cx.prompter.Ask("Quit? Y/N", "Exit Program?", Buttons::YesNo, Icon::None) != Answer::Yes) return;
+    if (cx.prompter.AskWith("Quit? Y/N", "Exit Program?", Buttons::YesNo, Icon::None, {Answer::No, {}}) != Answer::Yes) return;
     if (!SaveAll(cx)) return;  // the log could be saved nowhere: the program goes on showing it
     for (const Form* f : cx.forms.Loaded()) {
       std::string name = f->Name();

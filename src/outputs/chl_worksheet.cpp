@@ -68,14 +68,14 @@ void FillChlWorksheet(Context& cx) {
   set("G3", FormatDate(later, "MM/DD/YYYY"));
   set("H3", ShortTime(later));
   set("J3", BoxText(cx, "Text1(0)"));
-  set("J5", st.Holdcfg[22]);
+  set("J5", st.Holdcfg[Cfg::Fluorometer]);
 
   // The first vial follows the last one recorded. A station written again takes back the vials
   // it had. Within a run the program knows whose the last vials are: only a station that took
   // the last ones, while the recorded last vial is still theirs, takes back as many as it took,
   // so that no vial of a station saved in between is listed twice. A run that has handed out no
   // vials yet knows only the configuration: the station takes back as many as it lists now.
-  double first = Val(st.Holdcfg[21]);
+  double first = Val(st.Holdcfg[Cfg::LastChlVial]);
   if (st.ChlFileReplaced) {
     if (st.ChlVialStation.empty())
       first -= st.ChlCount;
@@ -98,7 +98,7 @@ void FillChlWorksheet(Context& cx) {
     ++k;
   }
   st.ChlCount = static_cast<int>(vial);
-  st.Holdcfg[21] = Str(static_cast<double>(vial));
+  st.Holdcfg[Cfg::LastChlVial] = Str(static_cast<double>(vial));
   st.ChlVialStation = st.OrderOccStr;
   st.ChlVialCount = k;
   st.ChlVialLast = vial;

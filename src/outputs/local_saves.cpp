@@ -50,13 +50,14 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
   std::vector<std::string> lines = FileSystem::SplitLines(*local);
   auto there = files.FileExists(s.share) ? files.ReadLines(s.share) : std::nullopt;
   if (s.kind == LocalSave::Kind::Append) {
-    if (there && !there->empty()) {
-      // The header line the local file was started with is in the cruise file already.
-      if (!lines.empty() && lines.front() == there->front()) lines.erase(lines.begin());
-      if (!files.AppendLines(s.share, lines)) return Sent::Failed;
-    } else if (!files.WriteLines(s.share, lines)) {
-      return Sent::Failed;
+    // The header line the local file was started with goes in only where the cruise file is
+    // new; the append, under the file's lock, decides that with every other workstation's.
+    std::vector<std::string> header;
+    if (!lines.empty() && (!there || there->empty() || lines.front() == there->front())) {
+      header.push_back(lines.front());
+      lines.erase(lines.begin());
     }
+    if (!files.AppendLines(s.share, lines, header)) return Sent::Failed;
     // Its lines are on the share now: a later fallback starts a new local file, so that no
     // line is sent twice.
     files.Remove(s.local);
@@ -71,10 +72,11 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
       backup = s.share + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "");
     }
     kept = FreeBackupName(files, backup, s.backupExt);
-    // A copy, so that the share never lacks the file while this one is written.
-    if (!files.Copy(s.share, kept)) return Sent::Failed;
+    // Kept beside it, so that the share never lacks the file while this one is written.
+    if (!files.KeepCopy(s.share, kept)) return Sent::Failed;
   }
-  if (!files.WriteLines(s.share, lines)) return Sent::Failed;
+  // The bytes as they are: the file keeps its own encoding and line ends (an exchange file's LF).
+  if (!files.WriteBytes(s.share, *local)) return Sent::Failed;
   note = " copied to " + s.share + (kept.empty() ? std::string() : "; the file there is kept as " + kept);
   // The share now holds this workstation's log: a later save of it must not take it for another's.
   if (SameFile(s.share, cx.state.SharedLogPath)) NoteSharedLogWritten(cx, s.share, lines);

@@ -23,8 +23,17 @@ std::string FreeBackupName(const FileSystem& files, const std::string& name, con
   }
 }
 
+std::string UnableToWriteText(const FileSystem& files, const std::string& path, const std::string& hint) {
+  if (!files.LockHolder().empty())
+    return "Unable to write to " + path + ": it is being written by " + files.LockHolder() +
+           ". Wait a moment, then select Retry; Cancel will write locally";
+  return "Unable to write to " + path + ". " + hint;
+}
+
+bool MakeLocalFolder(Context& cx) { return cx.files.MakeFolder(cx.state.ProgPath); }
+
 OutputFile::Next OutputFile::NetworkFailure() {
-  Answer a = m_cx.prompter.Ask("Unable to write to " + m_path + ". " + m_target.hint, kNetworkTitle,
+  Answer a = m_cx.prompter.Ask(UnableToWriteText(m_cx.files, m_path, m_target.hint), kNetworkTitle,
                                Buttons::RetryCancel, Icon::Critical);
   if (a == Answer::Retry) return Next::Again;
   if (m_path == m_target.localPath) {
@@ -32,6 +41,7 @@ OutputFile::Next OutputFile::NetworkFailure() {
     return Next::GiveUp;
   }
   m_path = m_target.localPath;
+  MakeLocalFolder(m_cx);
   return Next::Again;
 }
 
@@ -39,18 +49,20 @@ bool OutputFile::OpenOnce(bool& failed) {
   failed = false;
   FileSystem& files = m_cx.files;
   m_create = true;
-  m_placeholder = false;
   if (files.FileExists(m_path)) {
     m_create = false;
     if (m_target.askExists) {
-      Answer a = m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!", Buttons::YesNoCancel, Icon::None);
+      Answer a = m_target.replaceExisting ? Answer::Yes
+                                          : m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!",
+                                                              Buttons::YesNoCancel, Icon::None);
       if (a == Answer::Cancel) {
         m_cancelled = true;
         return false;
       }
       if (a == Answer::Yes) {
+        // The old file stays in place under its own name until the new one replaces it whole.
         std::string backup = FreeBackupName(files, m_target.backupName(m_path), m_target.backupExt);
-        if (!files.Rename(m_path, backup)) {
+        if (!files.KeepCopy(m_path, backup)) {
           failed = true;
           return false;
         }
@@ -59,12 +71,10 @@ bool OutputFile::OpenOnce(bool& failed) {
       }
     }
   }
-  bool ok = m_create ? files.WriteLines(m_path, {}) : files.AppendLines(m_path, {});
-  if (!ok) {
+  if (!files.CanWrite(m_path)) {
     failed = true;
     return false;
   }
-  m_placeholder = m_create;
   return true;
 }
 
@@ -79,26 +89,25 @@ bool OutputFile::Open() {
 
 bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::vector<std::string>& lines) {
   for (;;) {
-    std::vector<std::string> all;
-    if (m_create) all = headerIfNew;
-    all.insert(all.end(), lines.begin(), lines.end());
-    bool ok = m_create ? m_cx.files.WriteLines(m_path, all) : m_cx.files.AppendLines(m_path, all);
+    bool ok;
+    if (!m_target.askExists) {
+      // A file every station adds to: the header goes in only when this append creates it.
+      ok = m_cx.files.AppendLines(m_path, lines, headerIfNew);
+    } else if (m_create) {
+      std::vector<std::string> all = headerIfNew;
+      all.insert(all.end(), lines.begin(), lines.end());
+      ok = m_cx.files.WriteLines(m_path, all, m_target.format);
+    } else {
+      ok = m_cx.files.AppendLines(m_path, lines);
+    }
     if (ok) {
-      m_placeholder = false;
       NoteWhereWritten();
       return true;
     }
     std::string before = m_path;
-    if (NetworkFailure() == Next::GiveUp) {
-      if (m_placeholder) m_cx.files.Remove(m_path);
-      return false;
-    }
-    if (m_path != before) {
-      // Moving to the fallback: the empty file left in the cruise folder goes, and the
-      // fallback gets its own existence question.
-      if (m_placeholder) m_cx.files.Remove(before);
-      if (!Open()) return false;
-    }
+    if (NetworkFailure() == Next::GiveUp) return false;
+    // Moving to the fallback: it gets its own existence question.
+    if (m_path != before && !Open()) return false;
   }
 }
 

@@ -12,9 +12,11 @@ namespace vont {
 // appends, Cancel ends), and the network prompt on any failure (Retry tries the same path
 // again, Cancel switches to the local fallback in the program folder).
 //
-// The content is written in one piece at the end, so a failed write never leaves half of it
-// behind: a new file is put in place whole, and a failed append is taken back. A failure on
-// the local fallback asks again; Cancel there gives up with a message naming the file.
+// Open() asks its questions and checks that the file can be written, and touches nothing but
+// the backup (made beside the old file, which stays in place). The content is written in one
+// piece at the end: a new file is put in place whole, an append is one block under the file's
+// lock. A failure on the local fallback asks again; Cancel there gives up with a message naming
+// the file.
 // The network prompt's hint of most writers; the sample log and the O2 box file word it
 // "(ie re-login)".
 inline constexpr const char* kNetworkHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
@@ -30,6 +32,10 @@ class OutputFile {
     std::string localPath;   // the fallback in the program folder
     std::string hint;        // the network prompt's text after the path and ". "
     bool askExists = true;   // false: an existing file is appended to without a question
+    // An existing file is kept under its backup name and replaced without a question (a file
+    // that is rebuilt whole from the logs each time, which an append would spoil).
+    bool replaceExisting = false;
+    TextFormat format = TextFormat::Cp1252CrLf;
     // The backup name of a file about to be replaced; a name that is taken gets "_2", "_3"...
     // put before 'backupExt' (the end of the name that must stay last).
     std::function<std::string(const std::string& path)> backupName;
@@ -38,10 +44,10 @@ class OutputFile {
 
   OutputFile(Context& cx, Target target) : m_cx(cx), m_target(std::move(target)), m_path(m_target.path) {}
 
-  // Existence question, backup rename and the opening of the file (an empty new file, or
-  // the old one for appending). False when the user cancelled or gave up.
+  // Existence question, the backup of a file about to be replaced, and the check that the
+  // file can be written. False when the user cancelled or gave up.
   bool Open();
-  // Writes the content; 'headerIfNew' first when the file was created rather than appended
+  // Writes the content; 'headerIfNew' first when the file is created rather than appended
   // to. Retries and fallbacks as above; false when the user gave up.
   bool Write(const std::vector<std::string>& headerIfNew, const std::vector<std::string>& lines);
 
@@ -64,8 +70,14 @@ class OutputFile {
   bool m_create = true;
   bool m_replaced = false;
   bool m_cancelled = false;
-  bool m_placeholder = false;  // an empty file this call created and has not filled yet
 };
+
+// The network prompt's text for a failed write of path: "Unable to write to " + path + ". " +
+// hint, or, when another workstation held the file's lock, who holds it and to wait.
+std::string UnableToWriteText(const FileSystem& files, const std::string& path, const std::string& hint);
+
+// Makes the program folder, where the local fallbacks go; false when it cannot be made.
+bool MakeLocalFolder(Context& cx);
 
 // The free name for a backup: 'name' itself when no file has it, else name with "_2", "_3"...
 // inserted before 'ext'.

@@ -33,7 +33,6 @@ void RegenerateStationCsvFiles(Context& cx) {
     // writing then would file the emptied grid under the number still in the Proc# box, the
     // station loaded before, and replace that station's csv file.
     if (!cx.procs.OpenStationLog || !cx.procs.OpenStationLog(cx)) continue;
-    cx.clock.Pause(5);
     WriteStationCsvFiles(cx);
   }
 }

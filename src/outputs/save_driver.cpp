@@ -31,7 +31,7 @@ struct SaveRun {
 };
 
 bool AskRetry(Context& cx, const std::string& path) {
-  return cx.prompter.Ask("Unable to write to " + path + ". " + kNetworkHintIe, kNetworkTitle, Buttons::RetryCancel,
+  return cx.prompter.Ask(UnableToWriteText(cx.files, path, kNetworkHintIe), kNetworkTitle, Buttons::RetryCancel,
                          Icon::Critical) == Answer::Retry;
 }
 
@@ -54,8 +54,9 @@ std::string KeptNameOfOtherLog(SaveRun& run, const std::string& path) {
 // The station's sample log file on the share.
 std::string ShareLogPath(const ProgramState& st) { return st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv"; }
 
-// The sample log file. The earlier file is first copied to its kept name, then the new file is
-// written beside it and put in its place, so that whatever fails the station keeps a log on disk.
+// The sample log file. The earlier file is first kept under its backup name (the file itself
+// untouched), then the new file is put in its place whole, so that whatever fails the station
+// keeps a log on disk.
 // The path written; empty when it could be written nowhere.
 std::string WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
   Context& cx = run.cx;
@@ -77,7 +78,7 @@ std::string WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lin
         kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
                                 : FreeBackupName(cx.files, path + run.stamp, "");
       }
-      ok = cx.files.Copy(path, kept);
+      ok = cx.files.KeepCopy(path, kept);
     }
     if (ok) ok = cx.files.WriteLines(path, lines);
     if (ok && path == share) {
@@ -96,6 +97,7 @@ std::string WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lin
         return {};
       }
       path = local;
+      MakeLocalFolder(cx);
     }
     ++run.failures;
     if (run.failures > 1)
@@ -111,11 +113,7 @@ void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::st
   std::string path = networkPath;
   bool local = false;
   for (;;) {
-    auto before = cx.files.ReadBytes(path);
-    std::vector<std::string> out;
-    if (!before || before->empty()) out.push_back(kCruiseFileHeader);
-    out.insert(out.end(), data.begin(), data.end());
-    if (cx.files.AppendLines(path, out)) {
+    if (cx.files.AppendLines(path, data, {kCruiseFileHeader})) {
       if (local) RememberLocalSave(cx, {LocalSave::Kind::Append, path, networkPath, "", "", ""});
       return;
     }
@@ -130,6 +128,7 @@ void WriteCruiseFile(SaveRun& run, const std::string& networkPath, const std::st
     }
     path = localPath;
     local = true;
+    MakeLocalFolder(cx);
     ++run.failures;
     if (sampId && run.failures > 1)
       cx.prompter.Message("Be sure the SampID.csv can write to the " + cx.state.ProgPath + " dir.");
@@ -199,7 +198,7 @@ bool SaveStation(Context& cx) {
   g.SetText(kInitialsRow, kComments, marker);
   g.SetCurrent(1, kFlask);
 
-  st.LogSaved = kTrue;
+  st.LogSaved = true;
   SaveConfigFile(cx);
 
   if (!st.FormOnlySave) {
@@ -229,7 +228,7 @@ bool SaveAll(Context& cx) {
   // user is told so. The request still ends (Exit quits, NEXT goes on), as when nothing is unsaved.
   if (!st.LogSaved && Val(cx.main()["Text1(0)"].text) <= 0) {
     cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
-    st.FormOnlySave = kFalse;
+    st.FormOnlySave = false;
     ShowStatus(cx, "Sample log NOT saved...");
     return true;
   }
@@ -247,12 +246,12 @@ bool SaveAll(Context& cx) {
   if (save && st.DataPath.empty()) {
     cx.prompter.Message(std::string("The sample log was not saved: no data folder is set in ") + kConfigPath + ".",
                         "VONT", Icon::Critical);
-    st.FormOnlySave = kFalse;
+    st.FormOnlySave = false;
     ShowStatus(cx, "Sample log NOT saved...");
     return false;
   }
   bool written = !save || SaveStation(cx);
-  st.FormOnlySave = kFalse;
+  st.FormOnlySave = false;
   ShowStatus(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");
   return written;
 }
@@ -263,28 +262,28 @@ void SaveConfigFile(Context& cx) {
     cx.prompter.Message(std::string("Unable to find cfg file ") + kConfigPath);
     return;
   }
-  std::string before = st.Holdcfg[5];
-  st.Holdcfg[5] = Format(Val(cx.main()["Text1(0)"].text) + 1, "000");
+  std::string before = st.Holdcfg[Cfg::NextStation];
+  st.Holdcfg[Cfg::NextStation] = Format(Val(cx.main()["Text1(0)"].text) + 1, "000");
   if (!cx.files.WriteLines(kConfigPath, ConfigFileLines(st))) {
-    st.Holdcfg[5] = before;
+    st.Holdcfg[Cfg::NextStation] = before;
     cx.prompter.Message(std::string("Unable to write to ") + kConfigPath + "; the next station number is unchanged.",
                         "VONT", Icon::Critical);
     return;
   }
-  st.DicNumberUnsaved = kFalse;
+  st.DicNumberUnsaved = false;
 }
 
 void RegisterSaveHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "mnuSave", EventKind::Click, [](Context& cx, const Event&) {
-    cx.state.LogSaved = kFalse;
+    cx.state.LogSaved = false;
     SaveAll(cx);
   });
   handlers.On(kMainWindow, "mnuSaveOnlyForm", EventKind::Click, [](Context& cx, const Event&) {
-    cx.state.FormOnlySave = kTrue;
+    cx.state.FormOnlySave = true;
     if (cx.state.LogSaved &&
         cx.prompter.Ask("Do you want to save this form? Y/N", "Save the form?", Buttons::YesNo, Icon::None) ==
             Answer::Yes)
-      cx.state.LogSaved = kFalse;
+      cx.state.LogSaved = false;
     SaveAll(cx);
   });
 }

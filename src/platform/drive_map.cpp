@@ -68,6 +68,10 @@ DriveMap DriveMap::FromEnvironment() {
 
 void DriveMap::Map(char letter, const std::string& hostDir) { m_letters[Lower(letter)] = hostDir; }
 
+bool DriveMap::IsDefaultFolder(char letter) const {
+  return m_root.empty() && !m_letters.count(Lower(letter));
+}
+
 std::string DriveMap::HostFolder(char letter) const {
   char l = Lower(letter);
   if (auto it = m_letters.find(l); it != m_letters.end()) return it->second;

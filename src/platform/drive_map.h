@@ -17,6 +17,9 @@ class DriveMap {
   void Map(char letter, const std::string& hostDir);
   // Host folder of a drive letter (either case).
   std::string HostFolder(char letter) const;
+  // Whether a letter lives in its default folder (neither VONT_ROOT nor the map file names it),
+  // the one folder the program makes itself when it first writes there.
+  bool IsDefaultFolder(char letter) const;
   // The per-user map file, whether it exists or not.
   static std::string UserMapFile();
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/encoding.h"
+#include "platform/file_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -180,64 +181,77 @@ void FileSystem::HealWritesUnder(const std::string& path) {
                   m_failing.end());
 }
 
+std::string FileSystem::WritableHost(const std::string& path) {
+  if (WritesFail(path)) return {};
+  if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+      m_map.IsDefaultFolder(path[0])) {
+    std::error_code ec;
+    fs::create_directories(m_map.HostFolder(path[0]), ec);
+  }
+  fs::path host = Resolve(path);
+  std::error_code ec;
+  if (!host.has_parent_path() || !fs::is_directory(host.parent_path(), ec)) return {};
+  if (fs::is_directory(host, ec)) return {};
+  return host.string();
+}
+
 bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
-  if (WritesFail(path)) return false;
-  fs::path host = Resolve(path);
-  std::error_code ec;
-  if (host.has_parent_path()) fs::create_directories(host.parent_path(), ec);
-  if (fs::is_directory(host, ec)) return false;
-  fs::path tmp = host;
-  tmp += ".vont-new";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, host, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  m_lockHolder.clear();
+  std::string host = WritableHost(path);
+  return !host.empty() && ReplaceWhole(host, bytes, m_durability);
 }
 
-bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  return WriteBytes(path, CrLfLines(lines));
+bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines, TextFormat format) {
+  if (format == TextFormat::Cp1252CrLf) return WriteBytes(path, CrLfLines(lines));
+  std::string bytes;
+  for (const auto& l : lines) bytes += Cp1252ToUtf8(l) + "\n";
+  return WriteBytes(path, bytes);
 }
 
-bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (WritesFail(path)) return false;
-  fs::path host = Resolve(path);
-  std::error_code ec;
-  if (host.has_parent_path()) fs::create_directories(host.parent_path(), ec);
-  std::string bytes = CrLfLines(lines);
-  auto before = fs::exists(host, ec) ? fs::file_size(host, ec) : 0;
-  std::ofstream out(host, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    out.close();
-    fs::resize_file(host, before, ec);  // take back a partial append
+bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines,
+                             const std::vector<std::string>& headerIfNew) {
+  m_lockHolder.clear();
+  std::string host = WritableHost(path);
+  if (host.empty()) return false;
+  FileLock lock(host, m_lockWait, m_durability);
+  if (!lock.held()) {
+    m_lockHolder = lock.holder();
     return false;
   }
-  return true;
+  std::string bytes;
+  std::error_code ec;
+  if (fs::exists(host, ec)) {
+    // Read under the lock, so it holds every line another workstation appended before.
+    std::ifstream in(host, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    bytes = ss.str();
+  }
+  if (bytes.empty()) bytes = CrLfLines(headerIfNew);
+  bytes += CrLfLines(lines);
+  return ReplaceWhole(host, bytes, m_durability);
+}
+
+bool FileSystem::KeepCopy(const std::string& from, const std::string& to) {
+  m_lockHolder.clear();
+  std::string dst = WritableHost(to);
+  return !dst.empty() && vont::KeepCopy(Resolve(from), dst, m_durability);
+}
+
+bool FileSystem::CanWrite(const std::string& path) {
+  std::string host = WritableHost(path);
+  return !host.empty() && CanCreateBeside(host);
 }
 
 bool FileSystem::Rename(const std::string& from, const std::string& to) {
   if (WritesFail(from) || WritesFail(to)) return false;
   std::string src = Resolve(from);
-  std::string dst = Resolve(to);
+  std::string dst = WritableHost(to);
   std::error_code ec;
-  if (!fs::exists(src, ec)) return false;
+  if (dst.empty() || !fs::exists(src, ec)) return false;
   if (fs::exists(dst, ec) && !fs::equivalent(src, dst, ec)) return false;
-  if (fs::path(dst).has_parent_path()) fs::create_directories(fs::path(dst).parent_path(), ec);
   fs::rename(src, dst, ec);
   return !ec;
 }
@@ -261,6 +275,8 @@ bool FileSystem::MakeFolder(const std::string& path) {
   fs::create_directories(host, ec);
   return fs::is_directory(host, ec);
 }
+
+void FileSystem::RemoveStrayFiles(const std::string& folder) { vont::RemoveStrayFiles(Resolve(folder)); }
 
 std::vector<std::string> FileSystem::List(const std::string& folder) const {
   std::vector<std::string> names;

@@ -1,9 +1,11 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/drive_map.h"
+#include "platform/durable_file.h"
 
 namespace vont {
 
@@ -12,6 +14,11 @@ namespace vont {
 // folder and file name matched without regard to letter case; a host-absolute path (/srv/x)
 // is used as it is. Texts are Windows-1252 bytes; lines are written with CR LF and read
 // ending in CR LF, LF or CR, a last line without an end included.
+// How the lines of a file are written: the program's own files hold Windows-1252 bytes with
+// CR LF line ends; the data office's exchange files are UTF-8 with LF alone (the lines are
+// given in Windows-1252 like every text of the program and converted on the way out).
+enum class TextFormat { Cp1252CrLf, Utf8Lf };
+
 class FileSystem {
  public:
   explicit FileSystem(DriveMap map);
@@ -27,17 +34,34 @@ class FileSystem {
   std::optional<std::vector<std::string>> ReadLines(const std::string& path) const;
   static std::vector<std::string> SplitLines(const std::string& bytes);
 
-  // Writes the whole file: a new file is written beside it and then put in its place,
-  // so a failed write leaves the old file as it was. Creates missing folders.
-  bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+  // Writes the whole file. The file is at every moment its old or its new content, whole,
+  // also when the program is killed or the power fails: the bytes go to a temp file beside it,
+  // are synced and renamed over it in one step. The folder must exist (a missing folder is a
+  // failure, as on a share that is not there); only the folder of a drive letter that lives in
+  // its default place is made when first written to.
+  bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                  TextFormat format = TextFormat::Cp1252CrLf);
   bool WriteBytes(const std::string& path, const std::string& bytes);
-  // Appends lines; the earlier content is never touched when the append fails.
-  bool AppendLines(const std::string& path, const std::vector<std::string>& lines);
-  // Renames a file; fails when the new name is taken.
+  // Appends lines as one block, with headerIfNew first when the file is missing or empty.
+  // Under the file's lock (shared by every workstation) the file is read and replaced by its
+  // old content and the new lines, as WriteBytes does: no workstation's lines are lost or
+  // doubled, and a failure leaves the file as it was. When another workstation holds the lock
+  // longer than the lock wait, the append fails and LockHolder() names it.
+  bool AppendLines(const std::string& path, const std::vector<std::string>& lines,
+                   const std::vector<std::string>& headerIfNew = {});
+  // Keeps the content of a file under a new name that no file has, the file itself untouched
+  // (a hard link, or a synced copy where the file system has no links).
+  bool KeepCopy(const std::string& from, const std::string& to);
+  // Whether a file could be written at the path now (its folder there and writable).
+  bool CanWrite(const std::string& path);
+  // Renames a file; fails when the new name is taken or its folder is missing.
   bool Rename(const std::string& from, const std::string& to);
   bool Copy(const std::string& from, const std::string& to);
   bool Remove(const std::string& path);
+  // The one way folders are made: the folder and any missing parent.
   bool MakeFolder(const std::string& path);
+  // Removes what killed runs of this workstation left in the folder (temp and lock files).
+  void RemoveStrayFiles(const std::string& folder);
   // Names (in their own spelling) of the entries of a folder; empty when it is none.
   std::vector<std::string> List(const std::string& folder) const;
 
@@ -46,9 +70,23 @@ class FileSystem {
   void HealWritesUnder(const std::string& path);
   bool WritesFail(const std::string& path) const;
 
+  // Who held the lock when the last append failed for it ("host, process pid"); "" when the
+  // last failure was no lock's.
+  const std::string& LockHolder() const { return m_lockHolder; }
+  // How long an append waits for a lock another process holds.
+  void SetLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
+  Durability& durability() { return m_durability; }
+
  private:
+  // Host path of a file about to be written, with its folder checked (and a default drive
+  // folder made); "" when the file cannot be written there.
+  std::string WritableHost(const std::string& path);
+
   DriveMap m_map;
   std::vector<std::string> m_failing;  // host paths
+  Durability m_durability;
+  std::chrono::milliseconds m_lockWait{3000};
+  std::string m_lockHolder;
 };
 
 }  // namespace vont

@@ -78,11 +78,11 @@ void SaveFlaskFile(Context& cx) {
     cx.prompter.Message("O2 case " + caseText + " has no flask file; the flask changes were not saved.");
     return;
   }
-  // The old file is copied to its backup name and then replaced in one step, so a failed
+  // The old file is kept under its backup name and then replaced in one step, so a failed
   // write leaves the case with its old file.
   if (cx.files.FileExists(path)) {
     std::string backup = FlaskBackupName(cx.files, path, DateTime{cx.clock.NowLocalSeconds()});
-    if (backup.empty() || !cx.files.Copy(path, backup)) {
+    if (backup.empty() || !cx.files.KeepCopy(path, backup)) {
       cx.prompter.Message("Unable to keep a copy of " + path + "; the flask changes were not saved.");
       return;
     }

@@ -59,6 +59,7 @@ void ClearGrid(Context& cx) {
   DropPickedSet(cx);
   cx.state.O2DrawStartTime.clear();
   cx.state.O2DrawEndTime.clear();
+  ++cx.state.LogsShown;
   Grid& g = cx.grid();
   bool banding = RowHighlightsOn(cx);
   for (int c = 1; c <= 17; ++c)

@@ -104,6 +104,13 @@ QStringList ItemsOf(const Control& c) {
   return items;
 }
 
+// What a box shows: its text, except the design-time placeholder that names the box ("Text1",
+// "Combo1") and stays only when the start-up could not fill it (no configuration).
+QString BoxText(const Control& c) {
+  const std::string placeholder = c.name.substr(0, c.name.find('('));
+  return c.text == placeholder ? QString() : ToQt(c.text);
+}
+
 }  // namespace
 
 QString LabelText(const std::string& caption) {
@@ -242,16 +249,16 @@ void RefreshMenuAction(QAction* a, const MenuEntry& m, const QString& text) {
 void RefreshControlWidget(QWidget* w, const Control& c) {
   if (!w) return;
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    QString t = ToQt(c.text);
+    QString t = BoxText(c);
     if (e->text() != t) e->setText(t);
   } else if (auto* e2 = qobject_cast<QPlainTextEdit*>(w)) {
-    QString t = ToQt(c.text);
+    QString t = BoxText(c);
     if (e2->toPlainText() != t) e2->setPlainText(t);
   } else if (auto* b = qobject_cast<QComboBox*>(w)) {
     QStringList items = ItemsOf(c);
     bool same = b->count() == items.size();
     for (int i = 0; same && i < b->count(); ++i) same = b->itemText(i) == items[i];
-    QString t = ToQt(c.text);
+    QString t = BoxText(c);
     if (!same) {
       b->clear();
       b->addItems(items);

@@ -13,6 +13,7 @@
 
 #include "ui/control_widgets.h"
 #include "ui/qt_text.h"
+#include "ui/window_titles.h"
 
 namespace vont {
 namespace {
@@ -24,7 +25,8 @@ bool IsChoice(const Control& c) { return c.kind == ControlKind::CheckBox || c.ki
 }  // namespace
 
 FormWindow::FormWindow(UiHost& host, const Form& model, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_host(host), m_name(model.Name()) {
+    // A dialog of its owner: the window system keeps it over the main window (transient for it).
+    : QWidget(parent, Qt::Dialog), m_host(host), m_name(model.Name()) {
   setObjectName(QString::fromStdString(m_name));
   setFont(ControlFont(8.25));
   setAutoFillBackground(true);
@@ -33,6 +35,8 @@ FormWindow::FormWindow(UiHost& host, const Form& model, QWidget* parent)
   setPalette(pal);
   if (model.modal) setWindowModality(Qt::ApplicationModal);
   Build(model);
+  ChooseButtons(model);
+  OrderTabs(model);
   Refresh();
 }
 
@@ -43,6 +47,9 @@ void FormWindow::Build(const Form& model) {
   auto make = [&](const Control& c, QWidget* parent) {
     QWidget* w = CreateControlWidget(c, m_name, m_host, parent);
     m_controls[c.name] = w;
+    if (c.kind == ControlKind::OptionButton) m_groups[w] = c.group;
+    if (c.kind == ControlKind::OptionButton || (c.kind == ControlKind::TextBox && c.multiLine))
+      w->installEventFilter(this);  // ahead of the box's own watcher: Enter and the arrow keys
     return w;
   };
 
@@ -196,12 +203,13 @@ QWidget* FormWindow::control(const std::string& name) const {
 void FormWindow::Refresh() {
   const Form* f = m_host.program().forms().Get(m_name);
   if (!f) return;
-  QString title = ToQt(f->caption);
+  QString title = WindowTitle(m_host.program(), *f);
   if (windowTitle() != title) setWindowTitle(title);
   for (const Control& c : f->Controls())
     if (QWidget* w = control(c.name)) RefreshControlWidget(w, c);
   for (const MenuEntry& m : f->Menus())
     if (QAction* a = menuAction(m.name)) RefreshMenuAction(a, m, ToQt(m.caption));
+  UpdateOptionStops();
   if (m_grid) m_grid->Sync();
 }
 

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
 #include <QPointer>
 #include <QStringList>
 #include <iostream>
@@ -70,6 +74,35 @@ static void RestoreKeyboard(QWidget* owner, QWidget* keyboard) {
   if (keyboard && keyboard->isVisible() && keyboard->isEnabled()) keyboard->setFocus(Qt::OtherFocusReason);
 }
 
+static QMessageBox::StandardButton StandardButtonOf(Answer a) {
+  switch (a) {
+    case Answer::OK: return QMessageBox::Ok;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Retry: return QMessageBox::Retry;
+  }
+  return QMessageBox::NoButton;
+}
+
+static void PrepareBox(QMessageBox& box, const AskExtras& extras) {
+  if (extras.defaultButton)
+    if (QAbstractButton* b = box.button(StandardButtonOf(*extras.defaultButton)))
+      box.setDefaultButton(qobject_cast<QPushButton*>(b));
+  if (!extras.detail.empty()) {
+    box.setInformativeText(ToQt(extras.detail));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a path to copy
+  }
+  // A box is only as wide as its text: a short question would cut its title ("Exit P... ram?").
+  // Room for the title, in the title bar's larger font, and the frame's buttons beside it.
+  QFont titleFont = box.font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+  const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 140;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 Answer UnattendedAnswer(Buttons buttons) {
   switch (buttons) {
     case Buttons::OK: return Answer::OK;
@@ -81,10 +114,16 @@ Answer UnattendedAnswer(Buttons buttons) {
 }
 
 Answer QtPrompter::Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+  return AskWith(text, title, buttons, icon, {});
+}
+
+Answer QtPrompter::AskWith(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                           const AskExtras& extras) {
   if (m_unattended) {
     Answer a = UnattendedAnswer(buttons);
     std::cerr << "vont: unattended " << ToString(buttons) << " box \"" << Cp1252ToUtf8(title) << "\": \""
               << Cp1252ToUtf8(text) << "\" -> " << ToString(a) << '\n';
+    if (!extras.detail.empty()) std::cerr << "vont:   " << Cp1252ToUtf8(extras.detail) << '\n';
     return a;
   }
   QPointer<QWidget> owner = QApplication::activeWindow(), keyboard = QApplication::focusWidget();
@@ -92,6 +131,7 @@ Answer QtPrompter::Ask(const std::string& text, const std::string& title, Button
   {
     QMessageBox box(IconOf(icon), ToQt(title), ToQt(text), ButtonsOf(buttons), owner);
     box.setTextFormat(Qt::PlainText);
+    PrepareBox(box, extras);
     r = box.exec();
   }
   RestoreKeyboard(owner, keyboard);
@@ -120,7 +160,21 @@ std::string QtPrompter::OpenFile(const std::string& title, const std::string& fo
   QString start;
   if (!folder.empty()) start = QString::fromStdString(m_files ? m_files->Resolve(folder) : Cp1252ToUtf8(folder));
   QPointer<QWidget> owner = QApplication::activeWindow(), keyboard = QApplication::focusWidget();
-  QString chosen = QFileDialog::getOpenFileName(owner, ToQt(title), start, QtFileFilter(pattern));
+  QString chosen;
+  {
+    QFileDialog dialog(owner, ToQt(title), start, QtFileFilter(pattern));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own, so the instruction can stand in it
+    // The title is often an instruction, longer than a title bar shows: it stands whole under
+    // the file list as well.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      auto* says = new QLabel(ToQt(title), &dialog);
+      says->setObjectName(QStringLiteral("instruction"));
+      says->setWordWrap(true);
+      grid->addWidget(says, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().front();
+  }
   RestoreKeyboard(owner, keyboard);
   if (chosen.isEmpty()) return {};
   // A host-absolute path: the file layer uses it as it is.

@@ -25,6 +25,10 @@ class QtPrompter : public Prompter {
   void SetUnattended(bool on) { m_unattended = on; }
 
   Answer Ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
+  // The box's default button (Enter) is the one the extras name, else the first; the detail
+  // stands under the text. The box is wide enough to show its whole title.
+  Answer AskWith(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                 const AskExtras& extras) override;
   std::string OpenFile(const std::string& title, const std::string& folder, const std::string& pattern) override;
 
  private:

@@ -152,6 +152,7 @@ void WindowManager::Visibility(const Form& form, bool visible) {
     w = new FormWindow(*this, form, m_main.get());
     m_refreshing = was;
     m_windows[name] = w;
+    w->CentreOver(m_main.get());
   } else {
     bool was = m_refreshing;
     m_refreshing = true;
@@ -184,9 +185,14 @@ bool WindowManager::RegenerationProgress(int n, int found) {
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);
     m_progress->setMinimumDuration(0);
+    // Wide enough for its whole title in the title bar.
+    QFont titleFont = m_progress->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    m_progress->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(m_progress->windowTitle()) + 160);
   }
+  // The bar counts the stations done: none at "Station 1 of 6", all once the run is over.
   m_progress->setMaximum(std::max(found, 1));
-  m_progress->setValue(std::max(n - 1, 0));
+  m_progress->setValue(std::clamp(n - 1, 0, std::max(found, 1)));
   m_progress->setLabelText(QStringLiteral("Station %1 of %2").arg(n).arg(found));
   m_progress->show();
   RefreshAll();  // the station being loaded shows in the windows while it waits

@@ -29,23 +29,28 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   d->program->procs().OpenStationLog = [&](Context& cx) {
     loaded.push_back(cx.state.OrderOccStr);
     cx.main()["Text1(0)"].text = cx.state.OrderOccStr;
-    cx.state.LogSaved = kTrue;
+    cx.state.LogSaved = true;
     return true;
   };
-  // While station 1 waits, the window still takes events: the progress shows it and its
-  // button asks to stop.
+  // Between the stations the window still takes events: the progress shows where the run is
+  // and its button asks to stop.
   QString seenLabel;
   bool seenModal = false;
-  // Looks on every pass of the event loop, so the stop lands in the pause after the first
-  // station however busy the machine is.
+  // Looks on every pass of the event loop, so the stop lands right after the first station
+  // however busy the machine is.
   QTimer poll;
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, main, [&] {
     QProgressDialog* p = d->windows.progressDialog();
-    if (!p || !p->isVisible() || loaded.empty()) return;  // in the pause after station 1
+    if (!p || !p->isVisible() || loaded.empty()) return;  // station 1 is done
     poll.stop();
     seenLabel = p->labelText();
     seenModal = p->windowModality() == Qt::ApplicationModal;
+    EXPECT_EQ(p->value(), 1);  // one station of three done
+    EXPECT_EQ(p->maximum(), 3);
+    EXPECT_GT(p->width(), p->fontMetrics().horizontalAdvance(p->windowTitle()) + 100) << "the title is cut";
+    // The station just written is on screen.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(main->control("Text1(0)"))->text(), QStringLiteral("003"));
     auto* stop = p->findChild<QPushButton*>();
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->text(), QStringLiteral("Stop after this station"));
@@ -55,7 +60,7 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   d->prompter.answers = {Answer::Yes};
   main->menuAction("mnuRegen")->trigger();
 
-  EXPECT_EQ(seenLabel, QStringLiteral("Station 1 of 3"));
+  EXPECT_EQ(seenLabel, QStringLiteral("Station 2 of 3"));
   EXPECT_TRUE(seenModal);
   EXPECT_EQ(loaded, std::vector<std::string>{"003"});
   EXPECT_TRUE(d->program->files().FileExists("Q:\\CODES\\0701\\csv\\0701003.csv"));

@@ -209,7 +209,8 @@ class RosetteStationTest : public ::testing::Test {
       FormWindow* w = desk.windows.window(f->Name());
       EXPECT_EQ(w && w->isVisible(), f->visible()) << f->Name();
       if (!w || !f->visible()) continue;
-      EXPECT_EQ(w->windowTitle(), ToQt(f->caption)) << f->Name();
+      // The title may say which bottle or row the window edits, after the caption.
+      EXPECT_TRUE(w->windowTitle().startsWith(ToQt(f->caption))) << f->Name() << ": " << w->windowTitle().toStdString();
       for (const Control& c : f->Controls()) {
         QWidget* cw = w->control(c.name);
         if (!cw) continue;

@@ -71,8 +71,14 @@ class Scenario:
         return [e["text"] for e in self.of("msg")]
 
     def host(self, *parts):
-        """Host path under the root: host('q', 'codes', '0701', 'LOGS', 'x.csv')."""
-        return os.path.join(self.root, *parts)
+        """Host path under the root: host('q', 'codes', '0701', 'LOGS', 'x.csv'). Names that
+        exist are matched without regard to case, as the program matches them."""
+        path = self.root
+        for part in parts:
+            if not os.path.exists(os.path.join(path, part)) and os.path.isdir(path):
+                part = next((e for e in os.listdir(path) if e.lower() == part.lower()), part)
+            path = os.path.join(path, part)
+        return path
 
     def read_bytes(self, *parts):
         with open(self.host(*parts), "rb") as f:

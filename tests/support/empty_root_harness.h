@@ -21,7 +21,9 @@ struct Harness : testing::CruiseProgram {
     cx().main();  // the main window is loaded, as after start-up
   }
 
+  // Writes a fixture file, its folder made first (the file layer makes no folders).
   void Write(const std::string& programPath, const std::vector<std::string>& lines) {
+    ASSERT_TRUE(files().MakeFolder(programPath.substr(0, programPath.rfind('\\') + 1))) << programPath;
     ASSERT_TRUE(files().WriteLines(programPath, lines)) << programPath;
   }
   std::vector<std::string> Read(const std::string& programPath) {

@@ -77,6 +77,24 @@ TEST(DriveMap, UserFileMapsLettersAndTheRestGoToTheDefaultFolder) {
   EXPECT_EQ(m.HostFolder('X'), t / "data/vont/drives/x");
 }
 
+// The folder of a letter in its default place is the one folder the file layer makes itself;
+// a mapped letter's folder and any folder below a drive must be there.
+TEST(DriveMap, OnlyADefaultDriveFolderIsMadeOnTheFirstWrite) {
+  TempDir t;
+  t.Write("cfg/vont/drives.cfg", "C=" + (t / "mapped") + "\n");
+  EnvVar root("VONT_ROOT", nullptr);
+  EnvVar nomap("VONT_NO_USER_MAP", nullptr);
+  EnvVar cfg("XDG_CONFIG_HOME", (t / "cfg").c_str());
+  EnvVar data("XDG_DATA_HOME", (t / "data").c_str());
+  FileSystem files(DriveMap::FromEnvironment());
+  EXPECT_FALSE(files.WriteLines("C:\\x.txt", {"x"}));
+  EXPECT_FALSE(fs::exists(t / "mapped"));
+  EXPECT_FALSE(files.WriteLines("R:\\SUB\\x.txt", {"x"}));
+  EXPECT_FALSE(fs::exists(t / "data/vont/drives/r/SUB"));
+  EXPECT_TRUE(files.WriteLines("R:\\x.txt", {"x"}));
+  EXPECT_EQ(t.Read("data/vont/drives/r/x.txt"), "x\r\n");
+}
+
 TEST(DriveMap, WithoutXdgVariablesTheHomeFoldersAreUsed) {
   TempDir t;
   t.Write(".config/vont/drives.cfg", "Q=/mnt/q\n");
@@ -205,14 +223,32 @@ TEST_F(Files, LongLinesAreReadWhole) {
 
 // ---- writing --------------------------------------------------------------------------
 
+// Whether any temp or lock file of the file layer is left below the folder.
+bool LeftoversBelow(const fs::path& folder) {
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    if (name.find(".vont-tmp.") != std::string::npos || name.find(".vont-lock") != std::string::npos) return true;
+  }
+  return false;
+}
+
 TEST_F(Files, WriteLinesEndsEveryLineWithCrLfAndLeavesNoTemporaryFile) {
   FileSystem fsys = Make();
+  ASSERT_TRUE(fsys.MakeFolder("Q:\\CODES\\0701\\new\\deep\\"));
   ASSERT_TRUE(fsys.WriteLines("Q:\\CODES\\0701\\new\\deep\\x.txt", {"one", "", "caf\xE9"}));
   EXPECT_EQ(t.Read("q/CODES/0701/new/deep/x.txt"), "one\r\n\r\ncaf\xE9\r\n");  // bytes kept as given
   ASSERT_TRUE(fsys.WriteLines("Q:\\CODES\\0701\\new\\deep\\x.txt", {}));
   EXPECT_EQ(t.Read("q/CODES/0701/new/deep/x.txt"), "");
-  for (const auto& e : fs::recursive_directory_iterator(t.path()))
-    EXPECT_EQ(e.path().string().find(".vont-new"), std::string::npos) << e.path();
+  EXPECT_FALSE(LeftoversBelow(t.path()));
+}
+
+TEST_F(Files, Utf8LfLinesAreConvertedFromTheCodePageAndEndInLfAlone) {
+  FileSystem fsys = Make();
+  ASSERT_TRUE(fsys.WriteLines("C:\\VONT\\x_hy1.csv", {"BOTTLE", "# caf\xE9 f\xFCr", "END_DATA"}, TextFormat::Utf8Lf));
+  EXPECT_EQ(t.Read("c/Vont/x_hy1.csv"), "BOTTLE\n# caf\xC3\xA9 f\xC3\xBCr\nEND_DATA\n");
+  // The default stays the program's own: the code page's bytes and CR LF.
+  ASSERT_TRUE(fsys.WriteLines("C:\\VONT\\y.txt", {"caf\xE9"}));
+  EXPECT_EQ(t.Read("c/Vont/y.txt"), "caf\xE9\r\n");
 }
 
 TEST_F(Files, AFailedWriteLeavesTheOldFile) {
@@ -223,11 +259,12 @@ TEST_F(Files, AFailedWriteLeavesTheOldFile) {
   fsys.FailWritesUnder("C:\\VONT\\VONT.cfg");
   EXPECT_FALSE(fsys.WriteLines("C:\\VONT\\VONT.cfg", {"lost"}));
   EXPECT_EQ(t.Read("c/Vont/VONT.cfg"), "x\r\n");
-  EXPECT_FALSE(t.Has("c/Vont/VONT.cfg.vont-new"));
+  EXPECT_FALSE(LeftoversBelow(t.path()));
 }
 
 TEST_F(Files, AppendCreatesAndExtends) {
   FileSystem fsys = Make();
+  ASSERT_TRUE(fsys.MakeFolder("Q:\\CODES\\0701\\csv"));
   ASSERT_TRUE(fsys.AppendLines("Q:\\CODES\\0701\\csv\\BTL.csv", {"h1,h2"}));
   ASSERT_TRUE(fsys.AppendLines("Q:\\CODES\\0701\\CSV\\btl.csv", {"1,2", "3,4"}));
   EXPECT_EQ(t.Read("q/CODES/0701/csv/BTL.csv"), "h1,h2\r\n1,2\r\n3,4\r\n");
@@ -243,6 +280,10 @@ TEST_F(Files, RenameFailsWhenTheNewNameIsTaken) {
   EXPECT_EQ(t.Read("q/CODES/0701/LOGS/old.csv"), "old\r\n");
   EXPECT_EQ(t.Read("q/CODES/0701/LOGS/0701005SLog.csv"), "log\r\n");
   EXPECT_FALSE(fsys.Rename("Q:\\CODES\\0701\\LOGS\\missing.csv", "Q:\\CODES\\0701\\LOGS\\m2.csv"));
+  // A missing folder is a failure; the file layer makes none.
+  EXPECT_FALSE(fsys.Rename("Q:\\CODES\\0701\\LOGS\\OLD.csv", "Q:\\CODES\\0701\\LOGS\\backup\\old0705.csv"));
+  EXPECT_FALSE(t.Has("q/CODES/0701/LOGS/backup"));
+  ASSERT_TRUE(fsys.MakeFolder("Q:\\CODES\\0701\\LOGS\\backup"));
   ASSERT_TRUE(fsys.Rename("Q:\\CODES\\0701\\LOGS\\OLD.csv", "Q:\\CODES\\0701\\LOGS\\backup\\old0705.csv"));
   EXPECT_FALSE(t.Has("q/CODES/0701/LOGS/old.csv"));
   EXPECT_EQ(t.Read("q/CODES/0701/LOGS/backup/old0705.csv"), "old\r\n");
@@ -283,6 +324,7 @@ TEST_F(Files, FailAndHealWritesUnderAFolder) {
 TEST_F(Files, FailingOneFolderLeavesItsNeighbours) {
   FileSystem fsys = Make();
   fsys.FailWritesUnder("Q:\\CODES\\0701\\LOGS");
+  ASSERT_TRUE(fsys.MakeFolder("Q:\\CODES\\0701\\LOGSX"));
   EXPECT_FALSE(fsys.WriteLines("Q:\\CODES\\0701\\LOGS\\a.csv", {"a"}));
   EXPECT_TRUE(fsys.WriteLines("Q:\\CODES\\0701\\LOGSX\\a.csv", {"a"}));  // a name that only starts the same
   EXPECT_TRUE(fsys.WriteLines("Q:\\CODES\\0701\\a.csv", {"a"}));
@@ -292,8 +334,10 @@ TEST_F(Files, FailingAFolderThatDoesNotExistYetMatchesAnySpelling) {
   FileSystem fsys = Make();
   fsys.FailWritesUnder("Q:\\CODES\\0701\\salt\\");
   EXPECT_FALSE(fsys.WriteLines("Q:\\CODES\\0701\\SALT\\0701005.sal", {"x"}));
+  EXPECT_FALSE(fsys.MakeFolder("Q:\\CODES\\0701\\SALT"));
   EXPECT_FALSE(t.Has("q/CODES/0701/SALT"));
   fsys.HealWritesUnder("Q:\\CODES\\0701\\Salt");
+  ASSERT_TRUE(fsys.MakeFolder("Q:\\CODES\\0701\\SALT"));
   EXPECT_TRUE(fsys.WriteLines("Q:\\CODES\\0701\\SALT\\0701005.sal", {"x"}));
 }
 
