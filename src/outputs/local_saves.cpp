@@ -70,9 +70,9 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
       DateTime now = NowLocal(cx);
       backup = s.share + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "");
     }
-    kept = FreeBackupName(files, backup, s.backupExt);
     // Kept beside it, so that the share never lacks the file while this one is written.
-    if (!files.KeepCopy(s.share, kept)) return Sent::Failed;
+    kept = KeepBackup(files, s.share, backup, s.backupExt);
+    if (kept.empty()) return Sent::Failed;
   }
   // The bytes as they are: the file keeps its own encoding and line ends (an exchange file's LF).
   if (!files.WriteBytes(s.share, *local)) return Sent::Failed;
