@@ -1,5 +1,7 @@
 #include "ctd/cast_log.h"
 
+#include "ctd/cast_header.h"
+#include "ctd/ctd_text.h"
 #include "ctd/event_files.h"
 #include "ctd/hdr_file.h"
 #include "ctd/marker_file.h"
@@ -13,8 +15,6 @@
 namespace vont {
 namespace {
 
-constexpr std::size_t kMarkerLines = 61;
-constexpr std::size_t kHeaderLines = 151;
 constexpr int kCastTableRows = 27;  // row 0 the cast header, rows 1 to 26 the marks
 constexpr int kCastFields = 25;
 
@@ -79,16 +79,6 @@ void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::st
 }
 
 }  // namespace
-
-std::vector<std::string> ReadUsedLines(Context& cx, const std::string& path, std::size_t maxLines) {
-  std::vector<std::string> used = ReadListLines(path, cx.files);
-  if (used.size() > maxLines) {
-    cx.prompter.Message("The file " + path + " has more than " + std::to_string(maxLines) +
-                        " lines; only the first " + std::to_string(maxLines) + " were read.");
-    used.resize(maxLines);
-  }
-  return used;
-}
 
 void ClearCastTables(Context& cx) {
   ProgramState& st = cx.state;
@@ -182,12 +172,19 @@ bool BuildCastLog(Context& cx, const std::string& base) {
   if (!cx.files.FileExists(header)) header = base + "B.HDR";
   if (!cx.files.FileExists(header)) return missing(base + ".HDR");
 
-  std::vector<std::string> markLines = ReadUsedLines(cx, marker, kMarkerLines);
-  std::vector<std::string> hdrLines = ReadUsedLines(cx, header, kHeaderLines);
+  auto markText = ReadCtdText(cx.files, marker, CtdFileKind::Marker);
+  auto hdrText = ReadCtdText(cx.files, header, CtdFileKind::Header);
+  for (const auto* text : {&markText, &hdrText}) {
+    if (!*text || (*text)->linesInFile <= (*text)->lines.size()) continue;
+    const std::size_t cap = (*text)->lines.size();
+    cx.prompter.Message("The file " + (*text)->path + " has more than " + std::to_string(cap) +
+                        " lines; only the first " + std::to_string(cap) + " were read.");
+  }
   StringTable table(kCastTableRows, kCastFields);
-  ParseHdrLines(st, hdrLines, static_cast<int>(hdrLines.size()) - 1, table);
+  FillCastHeaderRow(st, ParseCastHeader(hdrText ? hdrText->lines : std::vector<std::string>{}), table);
   std::string eventLine = CastLogEventLine(st);
-  ParseMarkerLines(markLines, static_cast<int>(markLines.size()) - 1, table, cx.prompter, marker);
+  FillMarkerRows(ParseBottleMarks(markText ? markText->lines : std::vector<std::string>{}), table, cx.prompter,
+                 marker);
 
   st.LogsPath = st.DataPath + "LOGS\\";
   std::string logPath = CastLogPathFor(base);

@@ -64,7 +64,7 @@ TEST_F(BadCtdInput, AtDepthNavigationAndHeaderFiles) {
       {"empty", "", "", false, ""},
       {"binary", Binary(), std::string("\0\x01\xff\xfe", 4), true, ""},
       {"100 000-character lines", std::string(100000, 'a') + "\r\n" + longLat, std::string(100000, 'a'), true,
-       "32 50.12 N"},
+       longLat.substr(18)},
   };
   for (const auto& c : cases) {
     root.Write("q/codes/0701/events/0701CTDATDEPTH.csv", c.bytes);
