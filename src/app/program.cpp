@@ -37,6 +37,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineBottleSchemeWindow(m_forms);
   DefineCreateLogWindow(m_forms);
   DefineConfigEditorWindow(m_forms);
+  DefineCheckLogWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
@@ -54,6 +55,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
   RegisterEditHandlers(m_handlers, m_history);
+  RegisterCheckLogHandlers(m_handlers, m_checkLog);
   m_edits.Observe([this](Context& cx, const LogEdit& edit) { m_history.Record(cx, edit); });
 
   m_procs.OpenStationLog = OpenStationLog;
@@ -97,6 +99,7 @@ void Program::Dispatch(const Event& e) {
   if (!h) return;
   m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
   if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
+  m_checkLog.RefreshIfShown(m_cx);
 }
 
 void Program::PressKey(const std::string& keyName) {
