@@ -23,6 +23,7 @@ const EditEntry kEditEntries[] = {
     {kMainWindow, "SampleLog", EventKind::Click, "Grid Click"},
     {kMainWindow, "SampleLog", EventKind::DblClick, "Grid Double-Click"},
     {kMainWindow, "mnuHighlights", EventKind::Click, "Row Highlights"},
+    {kMainWindow, "mnuBtl12", EventKind::Click, "12Btl Sampling"},
     {kMainWindow, "mnuDIC", EventKind::Click, "DIC Numbers"},
     {kBottleOptWindow, "Command1(0)", EventKind::Click, "Bottle Scheme"},
     {kCommentsWindow, "OKButton", EventKind::Click, "Comment"},
@@ -51,8 +52,9 @@ void LogEdits::Run(Context& cx, const Event& e, const Handler& h) {
   const LogSnapshot before = TakeLogSnapshot(cx);
   h(cx, e);
   const LogSnapshot after = TakeLogSnapshot(cx);
-  if (after == before) return;
-  cx.state.LogSaved = kFalse;
+  if (after.SameLog(before)) return;
+  // A check mark or a running number alone is no edit of what the save writes.
+  if (!after.SameContent(before)) cx.state.LogSaved = false;
   for (const Observer& o : m_observers) o(cx, LogEdit{what, e, before, after});
 }
 

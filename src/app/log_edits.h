@@ -14,7 +14,8 @@ namespace vont {
 // header combos) between two snapshots of the log. When they differ the log was edited:
 // LogSaved is cleared, so that the next save request (F2, Save, NEXT, Exit) writes again with
 // its questions, and every observer hears which edit it was, with the log before and after it
-// (an undo history keeps those). Loading a log and saving it are no edits: they set LogSaved
+// (the undo history keeps those). A change of what the log holds besides its content (the
+// 12Btl Sampling check mark, the running DIC number) is heard too, and leaves LogSaved alone. Loading a log and saving it are no edits: they set LogSaved
 // themselves, and NEXT right after a save moves on without writing again.
 struct LogEdit {
   const char* what;           // "Grid Entry", "Bottle Scheme", "Comment"...

@@ -51,6 +51,7 @@ constexpr MenuRow kMenus[] = {
     {"mnustacst", "Save StaCst", "mnuFile", "", false, true, true},
     // Enabled, with the count in its caption, while files saved locally wait for the share.
     {"mnuSendLocal", "Send Local Saves to Network", "mnuFile", "", false, false, true},
+    {"mnuExchange", "Export Exchange Bottle File", "mnuFile", "", false, true, true},
     {"mnuHighlights", "Row Highlights", "mnuFile", "", true, true, true},
     {"mnuload", "Rel&oad Sample Log", "mnuFile", "", false, true, true},
     {"mnuLoadILog", "Load Local Insurance Log", "mnuFile", "", false, true, true},
@@ -59,6 +60,10 @@ constexpr MenuRow kMenus[] = {
     {"mnuLandscape", "Print &Landscape", "mnuFile", "Ctrl+L", false, true, true},
     {"mnuEditCfg", "Edit VONT.cfg", "mnuFile", "", false, true, true},
     {"mnuExit", "E&xit", "mnuFile", "Ctrl+X", false, true, true},
+    {"mnuEdit", "&Edit", "", "", false, true, true},
+    {"mnuUndo", "&Undo", "mnuEdit", "Ctrl+Z", false, false, true},
+    {"mnuRedo", "&Redo", "mnuEdit", "Ctrl+Y", false, false, true},
+    {"mnuCheckLog", "&Check Log", "mnuEdit", "Ctrl+K", false, true, true},
     {"mnuUtils", "&Utils", "", "", false, true, true},
     {"mnuBtl12", "12Btl Sampling", "mnuUtils", "F12", false, true, true},
     {"mnuRegen", "Regen All sta.csvs", "mnuUtils", "Ctrl+F5", false, true, true},

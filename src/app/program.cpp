@@ -18,6 +18,7 @@
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/ph_window.h"
 #include "createlog/create_log.h"
+#include "exchange/exchange_window.h"
 #include "ctd/station_loading.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/grid_editing.h"
@@ -37,6 +38,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineBottleSchemeWindow(m_forms);
   DefineCreateLogWindow(m_forms);
   DefineConfigEditorWindow(m_forms);
+  DefineExchangeWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
@@ -53,6 +55,9 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
+  RegisterExchangeHandlers(m_handlers);
+  RegisterEditHandlers(m_handlers, m_history);
+  m_edits.Observe([this](Context& cx, const LogEdit& edit) { m_history.Record(cx, edit); });
 
   m_procs.OpenStationLog = OpenStationLog;
   // The configuration editor's restart.
@@ -91,7 +96,10 @@ void Program::Restart() {
 
 void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
-  if (const Handler* h = m_handlers.Find(e)) m_edits.Run(m_cx, e, *h);
+  const Handler* h = m_handlers.Find(e);
+  if (!h) return;
+  m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
+  if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
 }
 
 void Program::PressKey(const std::string& keyName) {

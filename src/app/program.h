@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edit_history.h"
 #include "app/log_edits.h"
 #include "form/context.h"
 #include "form/events.h"
@@ -40,6 +41,7 @@ class Program {
   Procedures& procs() { return m_procs; }
   // Every edit of the log on screen passes here (see log_edits.h); an undo history observes it.
   LogEdits& edits() { return m_edits; }
+  const EditHistory& history() const { return m_history; }
 
   // The spreadsheet application that fills the chl worksheet; none until a front-end plugs
   // the installed one in.
@@ -58,6 +60,7 @@ class Program {
   Procedures m_procs;
   HandlerTable m_handlers;
   LogEdits m_edits;
+  EditHistory m_history;
   WorksheetQueue m_worksheets{std::make_shared<MissingSpreadsheet>()};
   Context m_cx;
   bool m_ended = false;

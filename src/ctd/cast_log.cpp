@@ -1,5 +1,7 @@
 #include "ctd/cast_log.h"
 
+#include "ctd/cast_header.h"
+#include "ctd/ctd_text.h"
 #include "ctd/event_files.h"
 #include "ctd/hdr_file.h"
 #include "ctd/marker_file.h"
@@ -13,8 +15,6 @@
 namespace vont {
 namespace {
 
-constexpr std::size_t kMarkerLines = 61;
-constexpr std::size_t kHeaderLines = 151;
 constexpr int kCastTableRows = 27;  // row 0 the cast header, rows 1 to 26 the marks
 constexpr int kCastFields = 25;
 
@@ -48,7 +48,7 @@ std::string StationOfLogName(const std::string& path) {
 void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::string>& lines) {
   ProgramState& st = cx.state;
   StringTable& table = st.CtdLogTable;
-  st.ManualLog = kFalse;
+  st.ManualLog = false;
   std::string first = lines.empty() ? std::string() : lines[0];
   std::string asRead = first;
   int rowCount = 0;
@@ -58,7 +58,7 @@ void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::st
     cut |= CutToFields(asRead, kCastFields);
     SplitCsvToRow(asRead, table, 0, cx.prompter);
     rowCount = 1;
-    st.UseHdrInfo = kFalse;
+    st.UseHdrInfo = false;
   }
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (rowCount >= table.Rows()) {
@@ -71,7 +71,7 @@ void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::st
     ++rowCount;
   }
   st.CastRowCount = rowCount - 1;
-  st.CastLogRead = kTrue;
+  st.CastLogRead = true;
   if (cut)
     cx.prompter.Message("The cast log " + path + " holds more than " + std::to_string(table.Rows()) +
                         " lines or more than " + std::to_string(kCastFields) +
@@ -79,16 +79,6 @@ void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::st
 }
 
 }  // namespace
-
-std::vector<std::string> ReadUsedLines(Context& cx, const std::string& path, std::size_t maxLines) {
-  std::vector<std::string> used = ReadListLines(path, cx.files);
-  if (used.size() > maxLines) {
-    cx.prompter.Message("The file " + path + " has more than " + std::to_string(maxLines) +
-                        " lines; only the first " + std::to_string(maxLines) + " were read.");
-    used.resize(maxLines);
-  }
-  return used;
-}
 
 void ClearCastTables(Context& cx) {
   ProgramState& st = cx.state;
@@ -125,7 +115,7 @@ void ImportCtdCast(Context& cx) {
   std::string base = st.DataPath + "CTD\\" + st.CruiseYYMM + st.OrderOccStr;
   std::string header = base + ".HDR";
   std::string navigation = base + ".NAV";
-  st.UseHdrInfo = kTrue;
+  st.UseHdrInfo = true;
   FindAtDepthSource(cx);
   ReadNavFile(cx, navigation);
   ReadHdrTimes(cx, header);
@@ -169,10 +159,10 @@ std::string CastLogPathFor(const std::string& base) {
 bool BuildCastLog(Context& cx, const std::string& base) {
   ProgramState& st = cx.state;
   // Whether this station has CTD files behind it is decided here afresh.
-  st.ManualLog = kFalse;
+  st.ManualLog = false;
   auto missing = [&](const std::string& name) {
     cx.prompter.Message("Unable to find file " + name + ". Use Create Log menu option to manually create a sample log.");
-    st.ManualLog = kTrue;
+    st.ManualLog = true;
     return false;
   };
   std::string marker = base + ".MRK";
@@ -182,12 +172,19 @@ bool BuildCastLog(Context& cx, const std::string& base) {
   if (!cx.files.FileExists(header)) header = base + "B.HDR";
   if (!cx.files.FileExists(header)) return missing(base + ".HDR");
 
-  std::vector<std::string> markLines = ReadUsedLines(cx, marker, kMarkerLines);
-  std::vector<std::string> hdrLines = ReadUsedLines(cx, header, kHeaderLines);
+  auto markText = ReadCtdText(cx.files, marker, CtdFileKind::Marker);
+  auto hdrText = ReadCtdText(cx.files, header, CtdFileKind::Header);
+  for (const auto* text : {&markText, &hdrText}) {
+    if (!*text || (*text)->linesInFile <= (*text)->lines.size()) continue;
+    const std::size_t cap = (*text)->lines.size();
+    cx.prompter.Message("The file " + (*text)->path + " has more than " + std::to_string(cap) +
+                        " lines; only the first " + std::to_string(cap) + " were read.");
+  }
   StringTable table(kCastTableRows, kCastFields);
-  ParseHdrLines(st, hdrLines, static_cast<int>(hdrLines.size()) - 1, table);
+  FillCastHeaderRow(st, ParseCastHeader(hdrText ? hdrText->lines : std::vector<std::string>{}), table);
   std::string eventLine = CastLogEventLine(st);
-  ParseMarkerLines(markLines, static_cast<int>(markLines.size()) - 1, table, cx.prompter, marker);
+  FillMarkerRows(ParseBottleMarks(markText ? markText->lines : std::vector<std::string>{}), table, cx.prompter,
+                 marker);
 
   st.LogsPath = st.DataPath + "LOGS\\";
   std::string logPath = CastLogPathFor(base);
@@ -241,7 +238,7 @@ void LoadBackupCastLog(Context& cx, const std::string& path) {
   }
   for (int r = row; r < table.Rows(); ++r) table.ClearRow(r);
   st.CastRowCount = row - 1;
-  st.CastLogRead = kTrue;
+  st.CastLogRead = true;
 }
 
 }  // namespace vont

@@ -24,8 +24,4 @@ std::string CastLogRowLine(const StringTable& table, int row);
 // its station's main cast (the path upper-cased, the letter dropped).
 std::string CastLogPathFor(const std::string& base);
 
-// The lines of a file that are not empty, at most maxLines of them; a longer file keeps the
-// first ones and says so, naming the file.
-std::vector<std::string> ReadUsedLines(Context& cx, const std::string& path, std::size_t maxLines);
-
 }  // namespace vont

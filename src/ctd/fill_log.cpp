@@ -51,6 +51,7 @@ void FillLogFromMarkers(Context& cx) {
   Form& main = cx.main();
   Grid& g = cx.grid();
   ++st.CastLayouts;
+  ++st.LogsShown;
   int rowCount = st.CastRowCount;
   if (rowCount > 24) cx.prompter.Message(kTooManyMarkers);
   int n = std::clamp(rowCount, 0, 24);

@@ -10,6 +10,12 @@ namespace vont {
 
 // The cast header file (.HDR) and the navigation file (.NAV) of a CTD cast.
 
+struct CastHeader;
+struct DegreesMinutes;
+
+// Row 0 of the cast table (the cast header row) from a cast header, and EventFields(2), (3),
+// (15), (16) and CastTimeLocal where the header has their lines.
+void FillCastHeaderRow(ProgramState& st, const CastHeader& header, StringTable& table);
 // Fills row 0 of the cast table (the cast header row) from the header lines 0..lastIndex
 // (line 0 is never examined), and EventFields(2), (3), (15), (16) and CastTimeLocal.
 void ParseHdrLines(ProgramState& st, const std::vector<std::string>& lines, int lastIndex, StringTable& table);
@@ -20,10 +26,8 @@ void ReadHdrTimes(Context& cx, const std::string& path);
 // second line into CastTimeUtc, CastTimeLocal and EventFields(6), (7), (8), (9), (13), (14).
 void ReadNavFile(Context& cx, const std::string& path);
 
-// A position text as decimal degrees in that number pattern: degrees in its first degreeChars
-// characters, minutes in the 6 characters from minutesAt (1-based).
-std::string DecimalDegrees(const std::string& text, std::size_t degreeChars, std::size_t minutesAt,
-                           std::string_view pattern);
+// A position of degrees and minutes as decimal degrees in that number pattern ("0.00000").
+std::string DecimalDegrees(const DegreesMinutes& position, std::string_view pattern);
 
 // path with its last from replaced by to: the cast's own folder (CTD\ to LOGS\ or MRK\),
 // whatever the folders above it are called. path unchanged when from does not occur.

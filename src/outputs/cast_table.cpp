@@ -1,6 +1,8 @@
 #include "outputs/cast_table.h"
 
+#include "ctd/bottle_marks.h"
 #include "ctd/hdr_file.h"
+#include "ctd/nav_fix.h"
 
 #include <vector>
 
@@ -67,10 +69,8 @@ StationKeys ComputeStationKeys(Context& cx) {
 std::string CollectCastTimes(Context& cx, const std::string& markerPath, const std::string& navPath) {
   ProgramState& st = cx.state;
   StringTable& ct = st.CastTable;
-  std::string path = markerPath;
-  if (!cx.files.FileExists(path)) path = ReplaceCastFolder(path, "\\CTD\\", "\\MRK\\");
-  auto marker = cx.files.ReadLines(path);
-  if (!marker) {
+  auto marks = ReadBottleMarks(cx, CastFileOrMrk(cx.files, markerPath));
+  if (!marks) {
     cx.prompter.Message("No mrk found...");
     return {};
   }
@@ -78,16 +78,15 @@ std::string CollectCastTimes(Context& cx, const std::string& markerPath, const s
   if (cx.files.FileExists(navPath)) {
     if (st.UseHdrInfo) {
       ReadNavFile(cx, navPath);
-    } else if (auto nav = cx.files.ReadLines(navPath)) {
-      std::string line = nav->size() > 1 ? (*nav)[1] : std::string();
+    } else if (auto nav = ReadNavFix(cx, navPath)) {
       std::string local, utc;
-      if (auto t = ParseDateTime(Left(line, 20))) {
+      if (nav->utc) {
         int minute = 0;
-        UtcToPstStamp(local, *t, minute, "0");
-        utc = FormatDate(*t, "DD-MMM-YYYY HH:MM:SS");
+        UtcToPstStamp(local, *nav->utc, minute, "0");
+        utc = FormatDate(*nav->utc, "DD-MMM-YYYY HH:MM:SS");
       }
-      lat = DecimalDegrees(Mid(line, 24, 10), 2, 4, "00.00000");
-      lon = DecimalDegrees(Trim(Mid(line, 36, 11)), 3, 5, "000.00000");
+      lat = DecimalDegrees(SplitDegreesMinutes(nav->latitude), "00.00000");
+      lon = DecimalDegrees(SplitDegreesMinutes(nav->longitude), "000.00000");
       ct.Set(2, 1, local);
       ct.Set(2, 2, utc);
       ct.Set(2, 3, lat);
@@ -95,22 +94,17 @@ std::string CollectCastTimes(Context& cx, const std::string& markerPath, const s
     }
   }
   std::string count;
-  for (std::size_t i = 2; i < marker->size(); ++i) {
-    const std::string& line = (*marker)[i];
-    if (Left(line, 4) != "mark") continue;
-    if (Mid(line, 14, 1) != ",") {
-      count = Mid(line, 13, 2);
-      continue;
-    }
-    std::string number = Mid(line, 13, 1);
-    count = number;
+  for (const BottleMark& mark : marks->marks) {
+    count = Trim(mark.numberText);
+    // Only a mark of one digit gives its time (so the end of the cast is mark 9 at most).
+    if (mark.number > 9) continue;
     std::string local, utc;
-    if (auto t = ParseDateTime(Right(line, 20))) {
+    if (auto t = ParseDateTime(mark.time)) {
       local = FormatDate(*t, "DD-MMM-YYYY HH:MM:SS");
       int minute = 0;
       PstToUtcStamp(*t, utc, minute, "2");
     }
-    int row = !ct.Get(2, 1).empty() || number != "1" ? 3 : 2;
+    int row = !ct.Get(2, 1).empty() || mark.number != 1 ? 3 : 2;
     ct.Set(row, 1, local);
     ct.Set(row, 2, utc);
     ct.Set(row, 3, lat);

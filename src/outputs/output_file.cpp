@@ -23,6 +23,16 @@ std::string FreeBackupName(const FileSystem& files, const std::string& name, con
   }
 }
 
+std::string KeepBackup(FileSystem& files, const std::string& path, const std::string& name, const std::string& ext) {
+  // Another workstation may take the free name between the look and the link: the next one then.
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string backup = FreeBackupName(files, name, ext);
+    if (files.KeepCopy(path, backup)) return backup;
+    if (!files.Exists(backup)) return {};
+  }
+  return {};
+}
+
 std::string UnableToWriteText(const FileSystem& files, const std::string& path, const std::string& hint) {
   if (!files.LockHolder().empty())
     return "Unable to write to " + path + ": it is being written by " + files.LockHolder() +
@@ -52,15 +62,16 @@ bool OutputFile::OpenOnce(bool& failed) {
   if (files.FileExists(m_path)) {
     m_create = false;
     if (m_target.askExists) {
-      Answer a = m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!", Buttons::YesNoCancel, Icon::None);
+      Answer a = m_target.replaceExisting ? Answer::Yes
+                                          : m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!",
+                                                              Buttons::YesNoCancel, Icon::None);
       if (a == Answer::Cancel) {
         m_cancelled = true;
         return false;
       }
       if (a == Answer::Yes) {
         // The old file stays in place under its own name until the new one replaces it whole.
-        std::string backup = FreeBackupName(files, m_target.backupName(m_path), m_target.backupExt);
-        if (!files.KeepCopy(m_path, backup)) {
+        if (KeepBackup(files, m_path, m_target.backupName(m_path), m_target.backupExt).empty()) {
           failed = true;
           return false;
         }
@@ -94,7 +105,7 @@ bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::v
     } else if (m_create) {
       std::vector<std::string> all = headerIfNew;
       all.insert(all.end(), lines.begin(), lines.end());
-      ok = m_cx.files.WriteLines(m_path, all);
+      ok = m_cx.files.WriteLines(m_path, all, m_target.format);
     } else {
       ok = m_cx.files.AppendLines(m_path, lines);
     }

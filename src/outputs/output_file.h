@@ -32,6 +32,10 @@ class OutputFile {
     std::string localPath;   // the fallback in the program folder
     std::string hint;        // the network prompt's text after the path and ". "
     bool askExists = true;   // false: an existing file is appended to without a question
+    // An existing file is kept under its backup name and replaced without a question (a file
+    // that is rebuilt whole from the logs each time, which an append would spoil).
+    bool replaceExisting = false;
+    TextFormat format = TextFormat::Cp1252CrLf;
     // The backup name of a file about to be replaced; a name that is taken gets "_2", "_3"...
     // put before 'backupExt' (the end of the name that must stay last).
     std::function<std::string(const std::string& path)> backupName;
@@ -78,6 +82,10 @@ bool MakeLocalFolder(Context& cx);
 // The free name for a backup: 'name' itself when no file has it, else name with "_2", "_3"...
 // inserted before 'ext'.
 std::string FreeBackupName(const FileSystem& files, const std::string& name, const std::string& ext);
+
+// Keeps the file at path under the free backup name (FreeBackupName) without touching it;
+// the name it was kept under, or "" when it could not be kept.
+std::string KeepBackup(FileSystem& files, const std::string& path, const std::string& name, const std::string& ext);
 
 // Appends a mark of what was saved to the initials row's comment cell (row 25, column 17).
 void MarkSaved(Context& cx, const std::string& mark);

@@ -3,7 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "ctd/bottle_marks.h"
+#include "ctd/cast_header.h"
 #include "ctd/hdr_file.h"
+#include "ctd/nav_fix.h"
 #include "outputs/output_file.h"
 #include "outputs/station_writers.h"
 #include "samplelog/order_occ.h"
@@ -54,21 +57,15 @@ void DecimalPosition(const std::string& text, std::size_t degWidth, const char* 
   min = Format(Val(fraction) * 60.0, "00.0") + (v >= 0 ? positive : negative);
 }
 
-std::optional<std::vector<std::string>> ReadCtdFile(Context& cx, const std::string& path) {
-  if (auto lines = cx.files.ReadLines(path)) return lines;
-  return cx.files.ReadLines(ReplaceCastFolder(path, "\\CTD\\", "\\MRK\\"));
-}
-
 // What the header gives the CTD record.
 struct HeaderInfo {
   Stamp stamp;
   std::optional<Position> pos;  // filled field by field
-  bool haveLat = false, haveLon = false;
   std::string line, station;
 };
 
-void ReadStationLine(const std::string& hdrLine, HeaderInfo& h) {
-  std::string t = Trim(Mid(hdrLine, 12));
+void ReadStationText(const std::string& text, HeaderInfo& h) {
+  std::string t = text;
   std::size_t cut = t.find(' ');
   if (cut == std::string::npos) cut = t.find('.');
   std::string before = RemoveBlanks(t.substr(0, cut));
@@ -83,36 +80,30 @@ void ReadStationLine(const std::string& hdrLine, HeaderInfo& h) {
 HeaderInfo ReadHeader(Context& cx, const std::string& path) {
   ProgramState& st = cx.state;
   HeaderInfo h;
-  Position p;
-  auto lines = ReadCtdFile(cx, path);
-  if (!lines) return h;
-  for (const std::string& line : *lines) {
-    if (Contains(line, "Station:")) {
-      ReadStationLine(line, h);
-    } else if (Contains(line, "UpLoad")) {
-      std::size_t eq = line.find('=');
-      st.CastTimeLocal = eq == std::string::npos ? std::string() : line.substr(eq + 1);
-      if (auto local = ParseDateTime(st.CastTimeLocal)) h.stamp = UtcStampOf(*local, "0", st.CastTimeUtc);
-    } else if (Contains(line, "UTC") && !Contains(line, "start_time")) {
-      if (auto utc = ParseDateTime(Right(line, 21))) {
-        st.CastTimeUtc = utc;
-        h.stamp = StampOf(*utc, utc->Minute());
-      }
-    } else if (Contains(line, "Latitude")) {
-      if (h.haveLat) continue;
-      std::string t = Right(line, 10);
-      p.latDeg = Left(t, 2);
-      p.latMin = MinutesText(Mid(t, 4, 5), Right(t, 1));
-      h.haveLat = true;
-    } else if (Contains(line, "Longitude")) {
-      if (h.haveLon) continue;
-      std::string t = Right(line, 11);
-      p.lonDeg = Left(t, 3);
-      p.lonMin = MinutesText(Mid(t, 5, 5), Right(t, 1));
-      h.haveLon = true;
+  auto header = ReadCastHeader(cx, CastFileOrMrk(cx.files, path));
+  if (!header) return h;
+  if (header->station) ReadStationText(*header->station, h);
+  for (const HeaderTime& t : header->times) {
+    if (t.kind == HeaderTime::Kind::Upload) {
+      st.CastTimeLocal = t.text;
+      if (t.time) h.stamp = UtcStampOf(*t.time, "0", st.CastTimeUtc);
+    } else if (t.time) {
+      st.CastTimeUtc = t.time;
+      h.stamp = StampOf(*t.time, t.time->Minute());
     }
   }
-  if (h.haveLat || h.haveLon) h.pos = p;
+  Position p;
+  if (!header->latitude.empty()) {
+    DegreesMinutes d = SplitDegreesMinutes(header->latitude);
+    p.latDeg = d.degrees;
+    p.latMin = MinutesText(Left(d.minutes, 5), d.hemisphere);
+  }
+  if (!header->longitude.empty()) {
+    DegreesMinutes d = SplitDegreesMinutes(header->longitude);
+    p.lonDeg = d.degrees;
+    p.lonMin = MinutesText(Left(d.minutes, 5), d.hemisphere);
+  }
+  if (!header->latitude.empty() || !header->longitude.empty()) h.pos = p;
   return h;
 }
 
@@ -127,41 +118,29 @@ struct MarkerInfo {
 MarkerInfo ReadMarks(Context& cx, const std::string& markerPath, const std::string& navPath) {
   ProgramState& st = cx.state;
   MarkerInfo m;
-  auto lines = ReadCtdFile(cx, markerPath);
-  if (!lines) return m;
+  auto marks = ReadBottleMarks(cx, CastFileOrMrk(cx.files, markerPath));
+  if (!marks) return m;
   m.found = true;
-  std::string names = lines->size() > 1 ? Upper((*lines)[1]) : std::string();
-  std::size_t latAt = names.find("LATITUDE");
-  std::size_t lonAt = names.find("LONGITUDE");
-  // Columns start 2 characters before their names (1-based positions).
-  bool markColumns = latAt != std::string::npos && latAt >= 2;
-  std::size_t latCol = markColumns ? latAt - 1 : 0;
-  std::size_t lonCol = lonAt != std::string::npos && lonAt >= 2 ? lonAt - 1 : 0;
   bool fromNav = false;
-  if (!markColumns) {
-    if (auto nav = ReadCtdFile(cx, navPath)) {
-      std::string l = nav->size() > 1 ? (*nav)[1] : std::string();
-      std::string lat = Mid(l, 24, 10);
-      std::string lon = Mid(l, 36, 11);
+  if (marks->columns.latitudeStart < 1) {
+    if (auto nav = ReadNavFix(cx, CastFileOrMrk(cx.files, navPath))) {
+      DegreesMinutes lat = SplitDegreesMinutes(nav->latitude);
+      DegreesMinutes lon = SplitDegreesMinutes(nav->longitude);
       Position p;
-      p.latDeg = Left(lat, 2);
-      p.latMin = MinutesText(Mid(lat, 4, 5), "N");
-      // Degrees and minutes cut from the field as written, then each part without blanks.
-      p.lonDeg = RemoveBlanks(Mid(lon, 1, 3));
-      p.lonMin = MinutesText(RemoveBlanks(Mid(lon, 5, 5)), "W");
+      p.latDeg = lat.degrees;
+      p.latMin = MinutesText(Left(lat.minutes, 5), "N");
+      p.lonDeg = lon.degrees;
+      p.lonMin = MinutesText(Left(lon.minutes, 5), "W");
       m.pos = p;
       fromNav = true;
-      st.NavPositionUsed = kTrue;
+      st.NavPositionUsed = true;
     }
   }
-  bool positionsReadable = markColumns && lonCol > 0;
-  for (std::size_t i = 2; i < lines->size(); ++i) {
-    const std::string& line = (*lines)[i];
-    if (Left(line, 4) != "mark") continue;
-    std::string number = Mid(line, 14, 1) == "," ? Mid(line, 13, 1) : Mid(line, 13, 2);
-    m.lastMark = number;
-    if (Trim(number) != "1") continue;
-    st.CastTimeLocal = Right(line, 20);
+  bool positionsReadable = marks->columns.latitudeStart > 0 && marks->columns.longitudeStart > 0;
+  for (const BottleMark& mark : marks->marks) {
+    m.lastMark = mark.numberText;
+    if (mark.number != 1) continue;
+    st.CastTimeLocal = mark.time;
     if (auto local = ParseDateTime(st.CastTimeLocal)) {
       // The rosette time is always the first mark's; CastTimeUtc follows it unless the
       // navigation file gave the station's position.
@@ -170,20 +149,13 @@ MarkerInfo ReadMarks(Context& cx, const std::string& markerPath, const std::stri
       if (!st.NavPositionUsed) st.CastTimeUtc = utc;
     }
     if (fromNav || !positionsReadable) continue;
-    if (i + 1 >= lines->size()) {
-      positionsReadable = false;  // no data line: no further position is looked for
-      continue;
-    }
-    const std::string& data = (*lines)[i + 1];
-    std::string latText = RemoveBlanks(Mid(data, latCol, 9));
-    std::string lonText = RemoveBlanks(Mid(data, lonCol, 11));
-    if (latText.empty() || lonText.empty()) {
-      positionsReadable = false;
+    if (mark.latitudeText.empty() || mark.longitudeText.empty()) {
+      positionsReadable = false;  // no further position is looked for
       continue;
     }
     Position p;
-    DecimalPosition(latText, 2, "N", "S", p.latDeg, p.latMin);
-    DecimalPosition(lonText, 3, "E", "W", p.lonDeg, p.lonMin);
+    DecimalPosition(mark.latitudeText, 2, "N", "S", p.latDeg, p.latMin);
+    DecimalPosition(mark.longitudeText, 3, "E", "W", p.lonDeg, p.lonMin);
     m.pos = p;
   }
   return m;

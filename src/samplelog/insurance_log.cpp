@@ -24,6 +24,27 @@ std::string InsuranceRowLine(Context& cx, int row) {
   return JoinFields(fields);
 }
 
+// A new copy starts with the header and the titles. The box's digits and letters name the
+// station (012B for a cast B picked by hand keeps its letter); any other text there (a number
+// not yet confirmed with Enter, or a path) goes by its number, as the save does, so that it
+// never places the copy, or the log saved after it, in another folder.
+std::vector<std::string> StartInsuranceCopy(Context& cx) {
+  std::string box = cx.main()["Text1(0)"].text;
+  if (std::all_of(box.begin(), box.end(), [](char ch) {
+        return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+      }))
+    PadField(box, 3, "L", "0");
+  else
+    box = Format(Val(box), "000");
+  cx.state.OrderOccStr = box;
+  // The header goes out in the sample log's own layout, so a load of the copy reads it right.
+  return {JoinFields(SampleLogHeaderFields(cx)), InsuranceRowLine(cx, 0)};
+}
+
+void ReportInsuranceFailure(Context& cx, const std::string& what) {
+  cx.prompter.Message("Unable to write to " + InsuranceLogPath(cx.state) + ". " + what);
+}
+
 }  // namespace
 
 std::string InsuranceLogPath(const ProgramState& st) { return st.ProgPath + st.StudyCode + st.OrderOccStr + "SLogI.csv"; }
@@ -33,20 +54,7 @@ void WriteInsuranceLog(Context& cx, int row) {
   ProgramState& st = cx.state;
   bool ok;
   if (row == 0) {
-    // The box's digits and letters name the station (012B for a cast B picked by hand keeps
-    // its letter); any other text there (a number not yet confirmed with Enter, or a path) goes
-    // by its number, as the save does, so that it never places the copy, or the log saved
-    // after it, in another folder.
-    std::string box = cx.main()["Text1(0)"].text;
-    if (std::all_of(box.begin(), box.end(), [](char ch) {
-          return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-        }))
-      PadField(box, 3, "L", "0");
-    else
-      box = Format(Val(box), "000");
-    st.OrderOccStr = box;
-    // The header goes out in the sample log's own layout, so a load of the copy reads it right.
-    std::vector<std::string> lines{JoinFields(SampleLogHeaderFields(cx)), InsuranceRowLine(cx, 0)};
+    std::vector<std::string> lines = StartInsuranceCopy(cx);
     ok = cx.files.WriteLines(InsuranceLogPath(st), lines);
   } else {
     // The row belongs to the station on screen: at start the program may show the last station
@@ -54,9 +62,15 @@ void WriteInsuranceLog(Context& cx, int row) {
     SyncOrderOcc(cx);
     ok = cx.files.AppendLines(InsuranceLogPath(st), {InsuranceRowLine(cx, row)});
   }
-  if (!ok)
-    cx.prompter.Message("Unable to write to " + InsuranceLogPath(st) +
-                        ". The entries of this row are not in the insurance copy.");
+  if (!ok) ReportInsuranceFailure(cx, "The entries of this row are not in the insurance copy.");
+}
+
+void RewriteInsuranceLog(Context& cx) {
+  std::vector<std::string> lines = StartInsuranceCopy(cx);
+  const int last = LastBottleRow(cx.grid());
+  for (int r = 1; r <= last; ++r) lines.push_back(InsuranceRowLine(cx, r));
+  if (!cx.files.WriteLines(InsuranceLogPath(cx.state), lines))
+    ReportInsuranceFailure(cx, "The insurance copy does not hold the log as it is on screen.");
 }
 
 void ReloadInsuranceEntries(Context& cx, const std::string& path) {

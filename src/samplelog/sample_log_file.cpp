@@ -130,12 +130,13 @@ bool LoadSampleLog(Context& cx, const std::string& path) {
     if (Upper(path) == Upper(StationSampleLogPath(cx))) NoteSharedLog(cx, lines);
     else NoteSharedLog(cx);
   }
-  st.LogSaved = kTrue;
+  st.LogSaved = true;
   return true;
 }
 
 bool FillLogFromFile(Context& cx, const StringTable& t) {
   ProgramState& st = cx.state;
+  ++st.LogsShown;
   Form& m = cx.main();
   cx.forms.Show(kMainWindow);
   const std::string proc = Padded(t.Get(0, 0), 3, "L", "0");

@@ -35,6 +35,9 @@ bool OpenLogFile(Context& cx, const std::string& path);  // false: nothing put o
 std::string InsuranceLogPath(const ProgramState& st);
 // Row 0 starts a new insurance copy; rows 1 to 24 append that row; other rows do nothing.
 void WriteInsuranceLog(Context& cx, int row);
+// The insurance copy made anew from the log on screen: header, titles and every bottle row in
+// use, in one write (after an undo or redo, so that F3 restores what the screen shows).
+void RewriteInsuranceLog(Context& cx);
 // Puts the O2 draw temperatures, Prodo, DIC and comments kept in the insurance copy back.
 void ReloadInsuranceEntries(Context& cx, const std::string& path);
 

@@ -44,6 +44,7 @@ int LastBottleRow(const Grid& g) {
 }
 
 void ClearGrid(Context& cx) {
+  ++cx.state.LogsShown;
   Grid& g = cx.grid();
   bool banding = RowHighlightsOn(cx);
   for (int c = 1; c <= 17; ++c)

@@ -195,8 +195,9 @@ TEST_F(FormWindowTest, ARestartOfTheProgramKeepsTheMainWindowAndDropsTheOthers) 
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(d->windows.window("frmAboutDIC"), nullptr);
   ASSERT_NE(main->menuAction("mnuSave"), nullptr);
-  // File, Utils, Help, Display Sta List, DIC Check, Create Log and the hidden Chl Form: built once, not twice.
-  ASSERT_EQ(main->menuBar()->actions().size(), 7);
+  // File, Edit, Utils, Help, Display Sta List, DIC Check, Create Log and the hidden Chl Form: built
+  // once, not twice.
+  ASSERT_EQ(main->menuBar()->actions().size(), 8);
   EXPECT_FALSE(main->menuBar()->actions().back()->isVisible());
   EXPECT_EQ(qobject_cast<QLineEdit*>(main->control("Text1(0)"))->text(), QStringLiteral("007"));
 }

@@ -116,7 +116,7 @@ TEST_F(Examples, ChlLineWithDefaults) {
   const std::string noVolumes = "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml...";
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{noVolumes, noVolumes}));
   EXPECT_EQ(st().ChlCount, 3);
-  EXPECT_EQ(st().ChlFileReplaced, kFalse);
+  EXPECT_FALSE(st().ChlFileReplaced);
   EXPECT_EQ(grid().Text(25, 17), "+Chl File+Form");
   // The configuration file is written anew with the next station number after Proc# 005.
   auto cfg = Lines("C:\\VONT\\VONT.cfg");
@@ -358,17 +358,17 @@ TEST_F(Examples, StationCsvSkipsRowsWithoutASampleNumber) {
 // a productivity cast without its file, blanks as wide as the column names.
 TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
   // Marks 1 to n, one a minute from 04:50:11 local; two-digit marks give the bottle count alone.
-  auto marks = [](int n) {
+  // twoWide: the numbers right-aligned in two characters ("mark number  1,"), as the acquisition writes them.
+  auto marks = [](int n, bool twoWide) {
     std::vector<std::string> l{"* Sea-Bird bottle marks 0701", "      prDM     t090C     sal00"};
     for (int m = 1; m <= n; ++m) {
-      l.push_back("mark number " + std::to_string(m) + ", scan " + std::to_string(1000 * m) + " is Jan 01 2007 04:" +
+      l.push_back("mark number " + std::string(twoWide && m < 10 ? " " : "") + std::to_string(m) + ", scan " + std::to_string(1000 * m) + " is Jan 01 2007 04:" +
                   Format(49 + m, "00") + ":11");
       l.push_back("   480.000    9.1000   33.0100");
     }
     return l;
   };
-  const std::vector<std::string> nav = {"Time (UTC)           , Latitude  , Longitude",
-                                        "01/01/2007 12:40:20 ,  32 50.1234, 117 20.4560"};
+  const std::string navTitle = "Time (UTC)           , Latitude  , Longitude";
   struct Case {
     const char* what;
     int marks;
@@ -376,7 +376,15 @@ TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
     std::string count;
     std::vector<std::string> row2, row3;
     std::string dataFolder = "Q:\\CODES\\0701\\";
+    bool twoWide = false;
+    std::string navLine = "01/01/2007 12:40:20 ,  32 50.1234, 117 20.4560";
   } cases[] = {
+      // The navigation line is read by its fields, wherever they stand, and a mark number
+      // written two wide is still one digit: the cast's times and positions are all there.
+      {"marks numbered two wide, a navigation date of 19 characters", 5, false, true, "5",
+       {"01-Jan-2007 04:40:20", "01-Jan-2007 12:40:20", "32.83538", "117.34093"},
+       {"01-Jan-2007 04:54:11", "01-Jan-2007 12:54:13", "32.83538", "117.34093"}, "Q:\\CODES\\0701\\", true,
+       "01/01/2007 12:40:20, 32 50.1234, 117 20.4560"},
       {"24 marks and a navigation file", 24, false, true, "24",
        {"01-Jan-2007 04:40:20", "01-Jan-2007 12:40:20", "32.83538", "117.34093"},
        {"01-Jan-2007 04:58:11", "01-Jan-2007 12:58:13", "32.83538", "117.34093"}},
@@ -400,9 +408,9 @@ TEST_F(Examples, CastTimesFromTheMarksAndTheNavigationFile) {
     }
     for (const std::string& folder : {c.dataFolder + "CTD\\", c.dataFolder + "MRK\\"})
       ASSERT_TRUE(program->files().MakeFolder(folder));
-    ASSERT_TRUE(program->files().WriteLines((c.inMrkFolder ? mrk : ctd) + ".mrk", marks(c.marks)));
+    ASSERT_TRUE(program->files().WriteLines((c.inMrkFolder ? mrk : ctd) + ".mrk", marks(c.marks, c.twoWide)));
     if (c.withNav) {
-      ASSERT_TRUE(program->files().WriteLines(ctd + ".nav", nav));
+      ASSERT_TRUE(program->files().WriteLines(ctd + ".nav", {navTitle, c.navLine}));
     }
     for (int r = 1; r <= 3; ++r)
       for (int col = 1; col <= 4; ++col) st().CastTable.Set(r, col, {});
@@ -446,7 +454,7 @@ TEST_F(Examples, StationCastSummaryRecords) {
                           "93.3  26.7");
   EXPECT_EQ(lines[2], std::string("   01   05   02010107  ROS3250.1N11720.5W1250     24") + " BOTTLE ROSETTE  " +
                           "93.3  26.7");
-  EXPECT_EQ(st().NavPositionUsed, kFalse);
+  EXPECT_FALSE(st().NavPositionUsed);
   EXPECT_EQ(st().CastTimeLocal, "Jan 01 2007 04:50:11");
   ASSERT_TRUE(st().CastTimeUtc.has_value());
   EXPECT_EQ(FormatDate(*st().CastTimeUtc, "DD-MMM-YYYY HH:MM:SS"), "01-Jan-2007 12:50:13");
@@ -489,7 +497,7 @@ TEST_F(Examples, StationCastSummaryFromTheNavigationFile) {
   // The marks have no position columns: the navigation file's position; mark 1 at 04:52:11.
   EXPECT_EQ(lines[2], std::string("   01  105   02010107  ROS3250.1N11720.5W1252     12") + " BTL PRODO-ROS   " +
                           "81.6  50.0");
-  EXPECT_EQ(st().NavPositionUsed, kTrue);
+  EXPECT_TRUE(st().NavPositionUsed);
 }
 
 TEST_F(Examples, StationCastSummaryFromTheHeaderAlone) {

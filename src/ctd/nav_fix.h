@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "ctd/ctd_text.h"
+#include "state/date_time.h"
+
+namespace vont {
+
+// The navigation file (.NAV) of a CTD cast, read once into what its users take from it: the
+// cast's time and position for the import and the CTD-at-depth row of the cast table and
+// the rosette position of the station-cast summary. Only its second line is used:
+// "Jul 05 2007 15:20:10,  32 50.1234, 117 20.4560,  0.3, 271" (UTC date-time, latitude and
+// longitude as degrees and minutes, then speed and course, which are not used).
+struct NavFix {
+  std::string path;              // the program path the file was read from
+  std::string line;              // the second line as written ("" when the file has one line)
+  std::optional<DateTime> utc;   // its first field read as a date-time (UTC)
+  std::string latitude;          // its second field, blanks trimmed: "32 50.1234" (DD MM.MMMM, north)
+  std::string longitude;         // its third field, blanks trimmed: "117 20.4560" (DDD MM.MMMM, west)
+  bool tooManyFields = false;    // the line has more than 5 comma-separated fields
+};
+
+// A position text of degrees, blank, minutes and perhaps a hemisphere letter ("32 50.1234",
+// "117 20.46 W") split at its blanks: degrees "117", minutes "20.46", hemisphere "W".
+struct DegreesMinutes {
+  std::string degrees, minutes, hemisphere;
+};
+DegreesMinutes SplitDegreesMinutes(const std::string& text);
+
+// The navigation file of a file's lines as read.
+NavFix ParseNavFix(const std::vector<std::string>& lines);
+// The navigation file at path (no fallback to other folders); nullopt when it is missing.
+std::optional<NavFix> ReadNavFix(Context& cx, const std::string& path);
+
+}  // namespace vont
