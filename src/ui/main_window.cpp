@@ -199,7 +199,7 @@ void MainWindow::Refresh() {
   // The caption, and the desktop's mark of a log not saved yet ("*" where "[*]" stands).
   QString title = ToQt(f->caption) + QStringLiteral("[*]");
   if (windowTitle() != title) setWindowTitle(title);
-  const bool unsaved = m_host.program().state().LogSaved == kFalse;
+  const bool unsaved = !m_host.program().state().LogSaved;
   if (isWindowModified() != unsaved) setWindowModified(unsaved);
   QPalette pal = centralWidget()->palette();
   if (pal.color(QPalette::Window) != ColorOf(f->backColor)) {

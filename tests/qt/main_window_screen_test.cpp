@@ -53,11 +53,11 @@ TEST_F(MainWindowScreenTest, TheGridsColumnsGrowWithTheWindowInProportionAndStay
 }
 
 TEST_F(MainWindowScreenTest, TheTitleMarksALogNotSavedYet) {
-  d->program->state().LogSaved = kFalse;
+  d->program->state().LogSaved = false;
   d->windows.RefreshAll();
   EXPECT_TRUE(main->isWindowModified());
   EXPECT_TRUE(main->windowTitle().startsWith(ToQt(d->program->cx().main().caption)));
-  d->program->state().LogSaved = kTrue;
+  d->program->state().LogSaved = true;
   d->windows.RefreshAll();
   EXPECT_FALSE(main->isWindowModified());
   EXPECT_EQ(d->program->cx().main().caption.find('*'), std::string::npos);  // the model's caption as it was
