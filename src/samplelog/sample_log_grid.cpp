@@ -43,7 +43,22 @@ int LastBottleRow(const Grid& g) {
   return last;
 }
 
+void DropPickedSet(Context& cx) {
+  ProgramState& st = cx.state;
+  if (st.PickedText.empty()) return;
+  const std::string what = st.PickedCol == kProdo ? "Productivity set " : "Flask ";
+  cx.prompter.Message(what + st.PickedText + " was picked up from row " + std::to_string(st.PickedRow) +
+                          " and not put down; it is dropped.",
+                      "VONT", Icon::Warning);
+  st.PickedText.clear();
+}
+
 void ClearGrid(Context& cx) {
+  // What the station left behind that is no cell: a set picked up and not put down, and the
+  // O2 draw times, which the next station's O2 box file must not carry.
+  DropPickedSet(cx);
+  cx.state.O2DrawStartTime.clear();
+  cx.state.O2DrawEndTime.clear();
   ++cx.state.LogsShown;
   Grid& g = cx.grid();
   bool banding = RowHighlightsOn(cx);
@@ -52,7 +67,7 @@ void ClearGrid(Context& cx) {
       g.SetText(r, c, {});
       g.SetColor(r, c, (r % 2 == 0 && banding) ? kLightGrey : kWhite);
     }
-  if (Form* parn = cx.forms.Get(kPartnerWindow); parn && parn->grid()) {
+  if (PartnerForm* parn = PartnerWindow(cx); parn && parn->grid()) {
     for (int c = 0; c <= 12; ++c)
       for (int r = 1; r <= 25; ++r) parn->grid()->SetText(r, c, {});
   }

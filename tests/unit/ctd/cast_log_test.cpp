@@ -54,9 +54,9 @@ TEST_F(CastLog, ImportWritesTheLogAndLoadsTheStation) {
   EXPECT_EQ(st.CtdLogTable.Get(3, 0), "4");  // bottle 3 was not tripped
   EXPECT_EQ(st.EventFields[12], "CTDATDEPTH");
   EXPECT_EQ(cx->grid().Text(3, kNiskin), "04");
-  EXPECT_EQ(cx->main()["Text1(4)"].text, "05-Jul-2007");
-  EXPECT_EQ(cx->main()["Text1(7)"].text, "-117.50000");
-  EXPECT_TRUE(cx->main()["Command1(2)"].enabled);
+  EXPECT_EQ(cx->main().DateBox().text, "05-Jul-2007");
+  EXPECT_EQ(cx->main().LongitudeBox().text, "-117.50000");
+  EXPECT_TRUE(cx->main().SaveButton().enabled);
   EXPECT_EQ(st.CastLayouts, 1);
 
   // Built again: the overwrite question; No appends the rows without an event line.
@@ -88,14 +88,15 @@ TEST_F(CastLog, CastBFilesAndCastBLog) {
 }
 
 TEST_F(CastLog, ImportOfACastBLogDoesNotLoopOnItsDialog) {
-  // Proc# 012B: the import writes 0701012.LOG, the dialog for 0701012B.log comes once more and
-  // is cancelled; the import is not started again.
+  // Proc# 012B: the dialog for 0701012B.log is cancelled, the import writes 0701012.LOG and
+  // reads it at once: no dialog asks for the cast-B log again, and the import is not started again.
   root.Write("q/codes/0701/CTD/0701012B.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
   root.Write("q/codes/0701/CTD/0701012B.HDR", root.Read("q/codes/0701/CTD/0701002.HDR"));
   cx->state.OrderOccStr = "012B";
   LoadStation(*cx);
-  EXPECT_EQ(prompter.dialogs.size(), 2u);
+  EXPECT_EQ(prompter.dialogs.size(), 1u);
   EXPECT_FALSE(Log("0701012.LOG").empty());
+  EXPECT_TRUE(cx->state.CastLogRead) << "the log built is read";
   EXPECT_EQ(cx->state.CastImportDepth, 0);
 }
 
@@ -107,7 +108,7 @@ TEST_F(CastLog, PickingALogByHandSetsTheStation) {
   LoadStation(*cx);
   EXPECT_EQ(prompter.dialogs.size(), 2u);
   EXPECT_EQ(cx->state.OrderOccStr, "012B");
-  EXPECT_EQ(cx->main()["Text1(0)"].text, "012B");
+  EXPECT_EQ(cx->main().ProcBox().text, "012B");
   EXPECT_FALSE(cx->state.ManualLog);
   EXPECT_EQ(cx->state.CastRowCount, 1);
   EXPECT_EQ(cx->state.CtdLogTable.Get(1, 4), "500");
@@ -197,7 +198,7 @@ TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
   root.Write("q/codes/0701/CTD/0701021.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
   root.Write("q/codes/0701/CTD/0701021.HDR", hdr);
   Station(21);
-  cx->main()["Combo1(2)"].text = "";
+  cx->main().CastType().text = "";
   LoadStation(*cx);  // the dialog, cancelled, imports the cast
   std::string log = Log("0701021.Log");
   EXPECT_EQ(log.substr(0, log.find("\r\n")),
@@ -207,7 +208,7 @@ TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
   EXPECT_EQ(st.CtdLogTable.Get(0, 11), "ROS; deep");
   EXPECT_EQ(st.EventFields[17], "STATIONTYPE:ROS;deep");
   EXPECT_EQ(st.EventFields[18], "1");
-  EXPECT_EQ(cx->main()["Combo1(2)"].text, "ROS");
+  EXPECT_EQ(cx->main().CastType().text, "ROS");
 }
 
 TEST_F(CastLog, AppendingToALogWhoseLastLineHasNoLineEnd) {
