@@ -5,20 +5,21 @@
 namespace vont {
 namespace {
 
-// The text after the first mark and the one character that follows it; "" without the mark.
-std::string AfterMark(const std::string& line, char mark) {
-  std::size_t p = line.find(mark);
-  if (p == std::string::npos) return {};
-  return Mid(line, p + 3);
-}
-
-void ReadAnswers(const std::string& line, const std::string& up, CastHeader& h) {
-  if (Contains(up, "SHIP:")) h.shipLine = line;
-  if (Contains(up, "CRUISE")) h.cruise = Trim(AfterMark(line, ':'));
-  if (Contains(up, "STATION:")) h.station = Trim(line.substr(line.find(':') + 1));
-  if (Contains(up, "CAST:")) h.cast = AfterMark(line, ':');
-  if (Contains(up, "OPERATOR")) h.operatorInitials = AfterMark(line, ':');
-  if (Contains(up, "CAST TYPE")) h.castType = AfterMark(line, ':');
+// An answer line "** Key: value": the answer is the one whose key it names (the text between the
+// "**" and the first colon, blanks trimmed, any case), so that "** Cruise Start Date:" is not the
+// cruise and "** Pressure frequency switch pos 2 before station:" is not the station.
+void ReadAnswer(const std::string& line, CastHeader& h) {
+  std::size_t colon = line.find(':');
+  if (colon == std::string::npos) return;
+  const std::string key = Upper(Trim(line.substr(2, colon - 2)));
+  const std::string value = line.substr(colon + 1);
+  const std::string afterBlank = Mid(value, 2);  // the value without the blank after the colon
+  if (key == "SHIP") h.shipLine = line;
+  else if (key == "CRUISE") h.cruise = Trim(value);
+  else if (key == "STATION") h.station = Trim(value);
+  else if (key == "CAST") h.cast = afterBlank;
+  else if (key == "OPERATOR") h.operatorInitials = afterBlank;
+  else if (key == "CAST TYPE") h.castType = afterBlank;
 }
 
 // Everything after the first "="; "" without one.
@@ -36,9 +37,9 @@ void ReadSystemLine(const std::string& line, const std::string& up, CastHeader& 
     HeaderTime::Kind kind = Contains(up, "NMEA UTC") ? HeaderTime::Kind::NmeaUtc : HeaderTime::Kind::OtherUtc;
     h.times.push_back({kind, AfterEquals(line), ParseDateTime(Right(line, 21))});
   } else if (h.latitude.empty() && Contains(up, "NMEA LATITUDE")) {
-    h.latitude = AfterMark(line, '=');
+    h.latitude = Mid(AfterEquals(line), 2);
   } else if (h.longitude.empty() && Contains(up, "NMEA LONGITUDE")) {
-    h.longitude = AfterMark(line, '=');
+    h.longitude = Mid(AfterEquals(line), 2);
   }
 }
 
@@ -60,11 +61,10 @@ CastHeader ParseCastHeader(const std::vector<std::string>& lines) {
   CastHeader h;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    std::string up = Upper(line);
     if (Left(line, 2) == "**")
-      ReadAnswers(line, up, h);
+      ReadAnswer(line, h);
     else
-      ReadSystemLine(line, up, h);
+      ReadSystemLine(line, Upper(line), h);
   }
   return h;
 }

@@ -38,7 +38,9 @@ struct CastHeader {
   // ("32 50.12 N", "117 20.46 W": degrees, minutes, hemisphere); "" without such a line.
   std::string latitude, longitude;
 
-  // The operator's answers; nullopt when the header has no such line (the last one counts).
+  // The operator's answers, each from the "**" line whose key (the text before its first colon,
+  // blanks trimmed, any case) is the answer's name: Ship, Cruise, Station, Cast, Operator, Cast
+  // Type. nullopt when the header has no such line; of two, the later counts.
   std::optional<std::string> shipLine;  // the whole ship answer line ("** Ship: Roger Revelle"): the
                                         // vessel table's keywords are looked for in it (": KM")
   std::optional<std::string> cruise;    // text after the colon, blanks trimmed
