@@ -2,6 +2,7 @@
 // of a station without one (or the dialog cancelled), and loaded as a backup cast log.
 #include "ctd/station_loading.h"
 #include "fuzz_support.h"
+#include "partner/partner_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = "Q:\\CODES\\0701\\LOGS\\0701001.Log";

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (lines.size() > 151) lines.resize(151);
   vont::StringTable table(27, 25);
   vont::ParseHdrLines(cx.state, lines, static_cast<int>(lines.size()) - 1, table);
-  cx.state.UseHdrInfo = vont::kTrue;
+  cx.state.UseHdrInfo = true;
   vont::ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\0701001.HDR");
   cx.state.OrderOccStr = "001";
   vont::ImportCtdCast(cx);

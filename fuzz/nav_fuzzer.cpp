@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cruise.Write("q/codes/0701/CTD/0701001.NAV", run.bytes);
   cruise.Remove("q/codes/0701/LOGS/0701001.Log");
   vont::Context& cx = run.Ready();
-  cx.state.UseHdrInfo = vont::kTrue;
+  cx.state.UseHdrInfo = true;
   vont::ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\0701001.NAV");
   cx.state.OrderOccStr = "001";
   vont::ImportCtdCast(cx);

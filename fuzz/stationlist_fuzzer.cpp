@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vont::LoadStationList(cx);
   std::string lat, lon;
   vont::FindStationPosition(cx.state, "93.3", "26.7", lat, lon);
-  cx.state.ManualLog = vont::kTrue;
+  cx.state.ManualLog = true;
   vont::FillPositionFromStationList(cx);
   return 0;
 }

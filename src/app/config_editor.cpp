@@ -51,7 +51,9 @@ constexpr CfgRow kRows[23] = {
     {"Sta List : ", "StationList113.csv", "List of Stations to load for reference sta list table", ""},
 };
 
+// Box i holds value i of the file layout.
 std::string Box(int i) { return Indexed("Text1", i); }
+std::string Box(Cfg c) { return Box(int(c)); }
 
 std::unique_ptr<Form> MakeConfigEditor() {
   auto f = std::make_unique<Form>(kConfigEditor);
@@ -91,11 +93,11 @@ void LoadConfigEditor(Context& cx, Form& w) {
   for (std::size_t k = 1; k <= 23 && k <= values.size(); ++k) {
     // DIC numbers issued since the last save are only in the running number: the file's older
     // number would hand them out again.
-    if (k == 19 && cx.state.DicNumberUnsaved) {
-      w[Box(19)].text = cx.state.Holdcfg[19];
+    if (k == std::size_t(Cfg::LastDicNumber) && cx.state.DicNumberUnsaved) {
+      w[Box(int(k))].text = cx.state.Holdcfg[Cfg::LastDicNumber];
       continue;
     }
-    cx.state.Holdcfg[k] = values[k - 1];
+    cx.state.Holdcfg.Value(int(k)) = values[k - 1];
     w[Box(int(k))].text = values[k - 1];
   }
 }
@@ -110,7 +112,7 @@ void OpenConfigEditor(Context& cx, const Event&) {
 void UpdateSave(Context& cx, const Event&) {
   Form& w = cx.forms.Load(kConfigEditor);
   std::vector<std::string> lines;
-  for (int i = 1; i <= 23; ++i) lines.push_back(w[Box(i)].text);
+  for (int i = 1; i <= kCfgValues; ++i) lines.push_back(w[Box(i)].text);
   // The file is written beside the old one and put in its place in one step: a failed write
   // leaves the old file whole, and the boxes keep what was typed for another try. The program's
   // own folder is local and made when missing.
@@ -122,10 +124,10 @@ void UpdateSave(Context& cx, const Event&) {
                         "VONT.cfg not saved", Icon::Critical);
     return;
   }
-  cx.state.DicNumberUnsaved = kFalse;  // the file holds the running number the box showed
+  cx.state.DicNumberUnsaved = false;  // the file holds the running number the box showed
   // A new cruise set up in this window gets its folders, in the data folder saved.
   if (cx.state.NewCruiseSetUp) {
-    std::string data = NormalisePath(w[Box(6)].text);
+    std::string data = NormalisePath(w[Box(Cfg::DataPath)].text);
     if (!MakeNewCruiseFolders(cx, data))
       cx.prompter.Message("Unable to make the folders of the new cruise in " + data +
                               ". Check the network path; the program makes them again at the next Update/Save.",
@@ -141,18 +143,18 @@ void UpdateSave(Context& cx, const Event&) {
 }
 
 void NewCruiseSetup(Context& cx, const Event&) {
-  if (cx.state.StudyEdited == kFalse) return;
+  if (!cx.state.StudyEdited) return;
   Answer a = cx.prompter.Ask("New cruise number entered, setup for a new cruise? Y/N", "Reset for new cruise?",
                              Buttons::YesNoCancel, Icon::None);
   if (a != Answer::Yes) return;
   Form& w = cx.forms.Load(kConfigEditor);
-  cx.state.CruiseYYMM = Left(RemoveBlanks(w[Box(2)].text), 4);
-  w[Box(6)].text = NewCruiseDataPath(w[Box(6)].text, cx.state.CruiseYYMM);
-  w[Box(8)].text = w[Box(6)].text + "Events\\";
-  w[Box(9)].text = w[Box(6)].text + "Events\\";
-  w[Box(4)].text = "1";
-  w[Box(5)].text = "001";
-  w[Box(21)].text = "0";
+  cx.state.CruiseYYMM = Left(RemoveBlanks(w[Box(Cfg::Study)].text), 4);
+  w[Box(Cfg::DataPath)].text = NewCruiseDataPath(w[Box(Cfg::DataPath)].text, cx.state.CruiseYYMM);
+  w[Box(Cfg::EventPath)].text = w[Box(Cfg::DataPath)].text + "Events\\";
+  w[Box(Cfg::AtDepthPath)].text = w[Box(Cfg::DataPath)].text + "Events\\";
+  w[Box(Cfg::Leg)].text = "1";
+  w[Box(Cfg::NextStation)].text = "001";
+  w[Box(Cfg::LastChlVial)].text = "0";
   cx.state.NewCruiseSetUp = true;
 }
 
@@ -177,7 +179,7 @@ void RegisterConfigEditorHandlers(HandlerTable& handlers) {
   handlers.On(kConfigEditor, "Command1(1)", EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Unload(kConfigEditor); });
   handlers.On(kConfigEditor, "Text1(2)", EventKind::KeyPress,
-              [](Context& cx, const Event&) { cx.state.StudyEdited = kTrue; });
+              [](Context& cx, const Event&) { cx.state.StudyEdited = true; });
   handlers.On(kConfigEditor, "Text1(2)", EventKind::LostFocus, NewCruiseSetup);
 }
 

@@ -10,6 +10,9 @@ using nlohmann::json;
 
 std::string U(const std::string& s) { return Cp1252ToUtf8(s); }
 
+// A flag as the old runtime held it: True is -1, False is 0.
+int Flag(bool b) { return b ? -1 : 0; }
+
 json Texts(const std::vector<std::string>& v) {
   json a = json::array();
   for (const auto& s : v) a.push_back(U(s));
@@ -94,12 +97,12 @@ json DumpWindows(const Forms& forms, std::int64_t nowLocalSeconds) {
 
 json DumpState(const ProgramState& st) {
   json s;
-  s["Holdcfg"] = Texts(st.Holdcfg);
+  s["Holdcfg"] = Texts(st.Holdcfg.Slots());
   s["ProjectName"] = U(st.ProjectName);
   s["StudyCode"] = U(st.StudyCode);
   s["CruiseYYMM"] = U(st.CruiseYYMM);
   s["ShipName"] = U(st.ShipName);
-  s["ShipFlag"] = st.ShipFlag;
+  s["ShipFlag"] = Flag(st.ShipFlag);
   s["Leg"] = U(st.Leg);
   s["OrderOcc"] = st.OrderOcc;
   s["OrderOccStr"] = U(st.OrderOccStr);
@@ -110,11 +113,11 @@ json DumpState(const ProgramState& st) {
   s["O2BoxPath"] = U(st.O2BoxPath);
   s["DefaultO2Case"] = st.DefaultO2Case;
   s["SlogFile"] = U(st.SlogFile);
-  s["LogSaved"] = st.LogSaved;
-  s["FormOnlySave"] = st.FormOnlySave;
-  s["UseHdrInfo"] = st.UseHdrInfo;
-  s["CastLogRead"] = st.CastLogRead;
-  s["ManualLog"] = st.ManualLog;
+  s["LogSaved"] = Flag(st.LogSaved);
+  s["FormOnlySave"] = Flag(st.FormOnlySave);
+  s["UseHdrInfo"] = Flag(st.UseHdrInfo);
+  s["CastLogRead"] = Flag(st.CastLogRead);
+  s["ManualLog"] = Flag(st.ManualLog);
   s["CtdLogTable"] = Table(st.CtdLogTable);
   s["CastRowCount"] = st.CastRowCount;
   s["EventFields"] = Texts(st.EventFields);
@@ -126,22 +129,22 @@ json DumpState(const ProgramState& st) {
   s["LoadMode"] = U(st.LoadMode);
   s["InsuranceTable"] = Table(st.InsuranceTable);
   s["StationTable"] = Table(st.StationTable);
-  s["NormalOrder"] = st.NormalOrder;
+  s["NormalOrder"] = Flag(st.NormalOrder);
   s["PickedText"] = U(st.PickedText);
   s["SavedRow"] = st.SavedRow;
   s["SavedCol"] = st.SavedCol;
   s["O2DrawStartTime"] = U(st.O2DrawStartTime);
   s["O2DrawEndTime"] = U(st.O2DrawEndTime);
-  s["StudyEdited"] = st.StudyEdited;
+  s["StudyEdited"] = Flag(st.StudyEdited);
   s["bcnt"] = st.bcnt;
   s["holdCheck"] = st.PhHoldCheck;
   s["LogText"] = Table(st.LogText);
   s["MainCopy"] = Table(st.MainCopy);
   s["PartnerCopy"] = Table(st.PartnerCopy);
   s["CastTable"] = Table(st.CastTable);
-  s["NavPositionUsed"] = st.NavPositionUsed;
+  s["NavPositionUsed"] = Flag(st.NavPositionUsed);
   s["ChlCount"] = st.ChlCount;
-  s["ChlFileReplaced"] = st.ChlFileReplaced;
+  s["ChlFileReplaced"] = Flag(st.ChlFileReplaced);
   s["ChlFormPath"] = U(st.ChlFormPath);
   s["ChlVolumes"] = Texts(st.ChlVolumes);
   s["SlogsCopyPath"] = U(st.SlogsCopyPath);

@@ -50,11 +50,11 @@ void EditHistory::Apply(Context& cx, const UndoStep& step, bool back) {
   // the step left it: numbers issued since (another bottle, the pH checks) are never issued twice.
   const std::string& left = back ? step.change.after.dicNumber : step.change.before.dicNumber;
   const std::string& wanted = back ? step.change.before.dicNumber : step.change.after.dicNumber;
-  std::string& running = cx.state.Holdcfg[19];
+  std::string& running = cx.state.Holdcfg[Cfg::LastDicNumber];
   if (wanted != left) {
     if (running == left || Val(wanted) > Val(running)) {
       running = wanted;
-      cx.state.DicNumberUnsaved = kTrue;
+      cx.state.DicNumberUnsaved = true;
     } else if (back) {
       cx.prompter.Message("DIC numbers were issued after this change, so the numbers it handed out stay spent: "
                           "the Last DIC Sample # stays " + running + ".",
@@ -67,7 +67,7 @@ void EditHistory::Apply(Context& cx, const UndoStep& step, bool back) {
   }
   // What is on screen now differs from the file, as after any edit; and the insurance copy
   // follows it, so that F3 after a crash brings back this log.
-  cx.state.LogSaved = kFalse;
+  cx.state.LogSaved = false;
   RewriteInsuranceLog(cx);
 }
 

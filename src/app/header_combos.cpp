@@ -29,7 +29,7 @@ void RebuildCaptions(Context& cx) {
 }
 
 void AfterPick(Context& cx) {
-  if (cx.state.ManualLog == kTrue) FillPositionFromStationList(cx);
+  if (cx.state.ManualLog) FillPositionFromStationList(cx);
 }
 
 void OnCombo(int index, Context& cx) {

@@ -54,7 +54,7 @@ void LogEdits::Run(Context& cx, const Event& e, const Handler& h) {
   const LogSnapshot after = TakeLogSnapshot(cx);
   if (after.SameLog(before)) return;
   // A check mark or a running number alone is no edit of what the save writes.
-  if (!after.SameContent(before)) cx.state.LogSaved = kFalse;
+  if (!after.SameContent(before)) cx.state.LogSaved = false;
   for (const Observer& o : m_observers) o(cx, LogEdit{what, e, before, after});
 }
 

@@ -69,7 +69,7 @@ void LoadBackupLog(Context& cx, const Event&) {
     LoadPartnerWindow(cx);
     m["Command1(1)"].caption = "NEXT";
     m["Command1(2)"].enabled = true;
-    st.LogSaved = kFalse;  // a log laid out from a cast is in no sample log file yet
+    st.LogSaved = false;  // a log laid out from a cast is in no sample log file yet
   } else {
     m["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
   }

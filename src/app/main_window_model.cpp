@@ -51,6 +51,7 @@ constexpr MenuRow kMenus[] = {
     {"mnustacst", "Save StaCst", "mnuFile", "", false, true, true},
     // Enabled, with the count in its caption, while files saved locally wait for the share.
     {"mnuSendLocal", "Send Local Saves to Network", "mnuFile", "", false, false, true},
+    {"mnuExchange", "Export Exchange Bottle File", "mnuFile", "", false, true, true},
     {"mnuHighlights", "Row Highlights", "mnuFile", "", true, true, true},
     {"mnuload", "Rel&oad Sample Log", "mnuFile", "", false, true, true},
     {"mnuLoadILog", "Load Local Insurance Log", "mnuFile", "", false, true, true},

@@ -76,7 +76,7 @@ void Back(Context& cx) {
   ProgramState& st = cx.state;
   Form& f = cx.main();
   if (st.LogSaved) {
-    st.LogSaved = kFalse;
+    st.LogSaved = false;
   } else {
     Answer a = cx.prompter.Ask("Save this log before changing? Y/N/Cancel", "Save Current Log?", Buttons::YesNoCancel,
                                Icon::None);
@@ -99,7 +99,7 @@ void Back(Context& cx) {
 void LoadNext(Context& cx) {
   ProgramState& st = cx.state;
   Form& f = cx.main();
-  st.LogSaved = kFalse;
+  st.LogSaved = false;
   SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
   f["Text1(0)"].text = st.OrderOccStr;
   // The station on screen (start-up shows one while the caption still reads LOAD) must not
@@ -123,7 +123,7 @@ void LoadNext(Context& cx) {
   LayOutCastWithPartner(cx, laidOut);
   SetCaptionsFromEvent(cx);  // the captions name the station now on screen, as after NEXT
   f["Command1(1)"].caption = "NEXT";
-  st.LogSaved = kFalse;
+  st.LogSaved = false;
 }
 
 void Next(Context& cx) {
@@ -131,8 +131,8 @@ void Next(Context& cx) {
   Form& f = cx.main();
   // A log that could be saved nowhere stays on screen.
   if (!st.LogSaved && !SaveAll(cx)) return;
-  st.LogSaved = kFalse;
-  st.NavPositionUsed = kFalse;
+  st.LogSaved = false;
+  st.NavPositionUsed = false;
   st.SlogsCopyPath = SlogsCopyPathOf(st);
   if (ProcBoxValue(cx) < 0) return;
   ClearCastTables(cx);
@@ -170,7 +170,7 @@ void LoadO2s(Context& cx, const Event&) {
     LoadSampleLog(cx, st.SlogsCopyPath);
     // The merged flasks and temperatures are not in this station's file yet: the next save
     // request writes.
-    st.LogSaved = kFalse;
+    st.LogSaved = false;
   }
   AfterCommandClick(cx);
 }
@@ -184,7 +184,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   if (byEnter) SetStatus(f, 1, "Changed from Sample Log " + st.OrderOccStr + " to " + box + "   ");
   // A station laid out from its cast has not been saved: the next save request must write it
   // (loading a saved log sets the flag again).
-  st.LogSaved = kFalse;
+  st.LogSaved = false;
   SetOrderOcc(st, CInt(Val(box)));
   // A number that is not a whole station (2.5 takes station 2, 1e9 the largest) is shown as
   // the station taken, as Back and NEXT show theirs: the box names the files of the save and

@@ -18,6 +18,7 @@
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/ph_window.h"
 #include "createlog/create_log.h"
+#include "exchange/exchange_window.h"
 #include "ctd/station_loading.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/grid_editing.h"
@@ -37,6 +38,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineBottleSchemeWindow(m_forms);
   DefineCreateLogWindow(m_forms);
   DefineConfigEditorWindow(m_forms);
+  DefineExchangeWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
@@ -53,6 +55,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterLogFileMenuHandlers(m_handlers);
   RegisterOutputHandlers(m_handlers);
   RegisterPrintHandlers(m_handlers);
+  RegisterExchangeHandlers(m_handlers);
   RegisterEditHandlers(m_handlers, m_history);
   m_edits.Observe([this](Context& cx, const LogEdit& edit) { m_history.Record(cx, edit); });
 

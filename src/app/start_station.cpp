@@ -25,8 +25,8 @@ void HeaderBoxesFromCastLog(Context& cx) {
   } else {
     f["Text1(4)"].text = t.Get(1, 6);
     f["Text1(5)"].text = t.Get(1, 7);
-    f["Text1(1)"].text = st.Holdcfg[1] + " " + st.StudyCode + VesselCode(st.ShipName);
-    f["Text1(2)"].text = st.Holdcfg[3];
+    f["Text1(1)"].text = st.Holdcfg[Cfg::Project] + " " + st.StudyCode + VesselCode(st.ShipName);
+    f["Text1(2)"].text = st.Holdcfg[Cfg::Ship];
   }
   f["Text1(6)"].text = RemoveBlanks(t.Get(1, 2));
   f["Text1(7)"].text = RemoveBlanks(t.Get(1, 3));
@@ -72,7 +72,7 @@ void ShowStationFromCast(Context& cx) {
   } else {
     cx.prompter.Message("No .log file found for cast " + st.OrderOccStr + ".  Using hdr+mrk information.");
     ImportCtdCast(cx);
-    st.UseHdrInfo = kTrue;
+    st.UseHdrInfo = true;
   }
 
   Grid& g = cx.grid();

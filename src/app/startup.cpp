@@ -28,9 +28,9 @@ void FillHeaderBoxes(Context& cx) {
   Form& f = cx.main();
   const auto& H = cx.state.Holdcfg;
   const std::string& prog = cx.state.ProgPath;
-  f["Text1(1)"].text = H[1] + " " + H[2];
-  f["Text1(2)"].text = H[3];
-  f["Text1(3)"].text = H[4];
+  f["Text1(1)"].text = H[Cfg::Project] + " " + H[Cfg::Study];
+  f["Text1(2)"].text = H[Cfg::Ship];
+  f["Text1(3)"].text = H[Cfg::Leg];
   FillComboFromFile(cx, prog + "Lines.txt", 0, 0, "SAMPLE");
   std::optional<std::string> line = LineListNumber(f["Combo1(0)"].text);
   if (!line) f["Combo1(1)"].text.clear();
@@ -41,13 +41,13 @@ void FillHeaderBoxes(Context& cx) {
   cast.text = cast.items[1];
   FillComboFromFile(cx, prog + "O2Cases.txt", 4, 0, "SAMPLE");
   FillComboFromFile(cx, prog + "SaltCases.txt", 5, 0, "SAMPLE");
-  cx.state.DefaultO2Case = CInt(Val(H[16]));
-  f["Combo1(4)"].text = H[16];
+  cx.state.DefaultO2Case = CInt(Val(H[Cfg::DefaultO2Case]));
+  f["Combo1(4)"].text = H[Cfg::DefaultO2Case];
   FillComboFromFile(cx, prog + "NutRacks.txt", 6, 0, "SAMPLE");
   // The station taken (OrderOcc, rounded to an integer) rather than the value's own "000" form:
   // they differ for a value such as 2.5, and the box names the files of the save.
-  f["Text1(0)"].text = Val(H[5]) > 0 ? cx.state.OrderOccStr : H[5];
-  if (cx.files.FileExists(prog + H[15])) LoadInitialsList(cx, prog + H[15]);
+  f["Text1(0)"].text = Val(H[Cfg::NextStation]) > 0 ? cx.state.OrderOccStr : H[Cfg::NextStation];
+  if (cx.files.FileExists(prog + H[Cfg::InitialsFile])) LoadInitialsList(cx, prog + H[Cfg::InitialsFile]);
   else if (cx.files.FileExists(prog + "Watch.txt")) LoadInitialsList(cx, prog + "Watch.txt");
 }
 
@@ -55,9 +55,9 @@ void RunStartup(Context& cx) {
   ProgramState& st = cx.state;
   Form& f = cx.main();
   f.statusPanels[4] = VersionPanelText();
-  st.UseHdrInfo = kFalse;
-  st.LogSaved = kFalse;
-  st.ManualLog = kFalse;
+  st.UseHdrInfo = false;
+  st.LogSaved = false;
+  st.ManualLog = false;
   if (!LoadConfiguration(st, cx.files, cx.prompter)) {
     cx.forms.Show(kMainWindow);
     return;
@@ -79,7 +79,7 @@ void RunStartup(Context& cx) {
   if (Form* parn = cx.forms.Get(kPartnerWindow)) parn->caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " PARN Sample Log";
   cx.grid().SetCurrent(1, kO2T);
   cx.grid().SetToolTip(kGridToolTip);
-  f.Menu("mnuBtl12").checked = Val(st.Holdcfg[18]) == 12;
+  f.Menu("mnuBtl12").checked = Val(st.Holdcfg[Cfg::BottleSampling]) == 12;
   LoadStationListWindow(cx);
 }
 

@@ -64,7 +64,7 @@ std::unique_ptr<Form> MakeCreateLogWindow() {
 }
 
 void OpenCreateLog(Context& cx, const Event&) {
-  cx.state.ManualLog = kTrue;
+  cx.state.ManualLog = true;
   bool first = !cx.forms.IsLoaded(kCreateLogWindow);
   Form& w = cx.forms.Load(kCreateLogWindow);
   if (first) w["Text1"].text = kExplanation;
@@ -129,11 +129,11 @@ void CreateManualLog(Context& cx) {
   // values by bottle row from the cast log), and the log on screen is not saved yet, so that F2,
   // NEXT and Exit write it.
   st.CtdLogTable.Clear();
-  st.LogSaved = kFalse;
+  st.LogSaved = false;
   st.LastBottle = N;
   st.CastRowCount = N;
   const int offset = (extra ? 21 : 20) - N;
-  const bool all24 = Val(st.Holdcfg[18]) > 12;
+  const bool all24 = Val(st.Holdcfg[Cfg::BottleSampling]) > 12;
   const bool withDepths = w["Check1(1)"].value;
   // Max Depth: standard depths deeper than it are left out (a shallow station keeps its bottles
   // and sample numbers, without pretended depths). Empty or 0: no limit.

@@ -48,7 +48,7 @@ std::string StationOfLogName(const std::string& path) {
 void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::string>& lines) {
   ProgramState& st = cx.state;
   StringTable& table = st.CtdLogTable;
-  st.ManualLog = kFalse;
+  st.ManualLog = false;
   std::string first = lines.empty() ? std::string() : lines[0];
   std::string asRead = first;
   int rowCount = 0;
@@ -58,7 +58,7 @@ void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::st
     cut |= CutToFields(asRead, kCastFields);
     SplitCsvToRow(asRead, table, 0, cx.prompter);
     rowCount = 1;
-    st.UseHdrInfo = kFalse;
+    st.UseHdrInfo = false;
   }
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (rowCount >= table.Rows()) {
@@ -71,7 +71,7 @@ void ReadCastLog(Context& cx, const std::string& path, const std::vector<std::st
     ++rowCount;
   }
   st.CastRowCount = rowCount - 1;
-  st.CastLogRead = kTrue;
+  st.CastLogRead = true;
   if (cut)
     cx.prompter.Message("The cast log " + path + " holds more than " + std::to_string(table.Rows()) +
                         " lines or more than " + std::to_string(kCastFields) +
@@ -115,7 +115,7 @@ void ImportCtdCast(Context& cx) {
   std::string base = st.DataPath + "CTD\\" + st.CruiseYYMM + st.OrderOccStr;
   std::string header = base + ".HDR";
   std::string navigation = base + ".NAV";
-  st.UseHdrInfo = kTrue;
+  st.UseHdrInfo = true;
   FindAtDepthSource(cx);
   ReadNavFile(cx, navigation);
   ReadHdrTimes(cx, header);
@@ -159,10 +159,10 @@ std::string CastLogPathFor(const std::string& base) {
 bool BuildCastLog(Context& cx, const std::string& base) {
   ProgramState& st = cx.state;
   // Whether this station has CTD files behind it is decided here afresh.
-  st.ManualLog = kFalse;
+  st.ManualLog = false;
   auto missing = [&](const std::string& name) {
     cx.prompter.Message("Unable to find file " + name + ". Use Create Log menu option to manually create a sample log.");
-    st.ManualLog = kTrue;
+    st.ManualLog = true;
     return false;
   };
   std::string marker = base + ".MRK";
@@ -238,7 +238,7 @@ void LoadBackupCastLog(Context& cx, const std::string& path) {
   }
   for (int r = row; r < table.Rows(); ++r) table.ClearRow(r);
   st.CastRowCount = row - 1;
-  st.CastLogRead = kTrue;
+  st.CastLogRead = true;
 }
 
 }  // namespace vont

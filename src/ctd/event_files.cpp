@@ -41,19 +41,19 @@ void ReadAtDepthFile(Context& cx, const std::string& path) {
   ProgramState& st = cx.state;
   auto bytes = cx.files.FileExists(path) ? cx.files.ReadBytes(path) : std::nullopt;
   if (!bytes) {
-    st.UseHdrInfo = kTrue;
+    st.UseHdrInfo = true;
     return;
   }
   std::vector<std::string> v = ReadInputValues(*bytes, 15);
   for (std::size_t k = 0; k < 15; ++k) st.EventFields[k + 1] = v[k];
-  st.UseHdrInfo = kFalse;
+  st.UseHdrInfo = false;
 }
 
 void FindAtDepthSource(Context& cx) {
   ProgramState& st = cx.state;
   st.EventPath = st.DataPath + "events\\";
   if (cx.files.FileExists(st.DataPath + "events\\" + st.CruiseYYMM + "CTDATDEPTH.csv")) {
-    st.UseHdrInfo = kFalse;
+    st.UseHdrInfo = false;
     return;
   }
   std::string nav = st.DataPath + "CTD\\" + st.CruiseYYMM + st.OrderOccStr + ".nav";
@@ -62,9 +62,9 @@ void FindAtDepthSource(Context& cx) {
 
 void SplitEventLine(Context& cx, std::string& line) {
   ProgramState& st = cx.state;
-  st.UseHdrInfo = kFalse;
+  st.UseHdrInfo = false;
   if (!line.empty() && line[0] == ' ') {
-    st.UseHdrInfo = kTrue;
+    st.UseHdrInfo = true;
     std::string eventLog = st.EventPath + st.CruiseYYMM + "events.csv";
     auto lines = cx.files.FileExists(eventLog) ? cx.files.ReadLines(eventLog) : std::nullopt;
     const std::string* found = nullptr;

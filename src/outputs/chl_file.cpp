@@ -64,7 +64,7 @@ void LoadChlVolumes(Context& cx, std::array<std::string, 25>& volumes, bool& loa
 void WriteChlFile(Context& cx) {
   SyncOrderOcc(cx);
   ProgramState& st = cx.state;
-  st.ChlFileReplaced = kFalse;
+  st.ChlFileReplaced = false;
   DateTime now = NowLocal(cx);
   std::string date = DateDdmmmyy(now);
   std::string time = ReplaceAll(ShortTime(now), ":", "");
@@ -108,7 +108,7 @@ void WriteChlFile(Context& cx) {
   }
   if (!file.Write({}, lines)) return;
   // Yes at an existence question: the cruise folder's, or the program folder's after a failed write.
-  if (file.replaced()) st.ChlFileReplaced = kTrue;
+  if (file.replaced()) st.ChlFileReplaced = true;
   MarkSaved(cx, "+Chl File");
 
   FillChlWorksheet(cx);

@@ -68,7 +68,7 @@ void FillChlWorksheet(Context& cx) {
   set("G3", FormatDate(later, "MM/DD/YYYY"));
   set("H3", ShortTime(later));
   set("J3", BoxText(cx, "Text1(0)"));
-  set("J5", st.Holdcfg[22]);
+  set("J5", st.Holdcfg[Cfg::Fluorometer]);
 
   bool loaded = false;
   LoadChlVolumes(cx, st.ChlVolumes, loaded);
@@ -78,7 +78,7 @@ void FillChlWorksheet(Context& cx) {
   // the last ones, while the recorded last vial is still theirs, takes back as many as it took,
   // so that no vial of a station saved in between is listed twice. A run that has handed out no
   // vials yet knows only the configuration: the station takes back as many as it lists now.
-  double first = Val(st.Holdcfg[21]);
+  double first = Val(st.Holdcfg[Cfg::LastChlVial]);
   if (st.ChlFileReplaced) {
     if (st.ChlVialStation.empty())
       first -= st.ChlCount;
@@ -101,7 +101,7 @@ void FillChlWorksheet(Context& cx) {
     ++k;
   }
   st.ChlCount = static_cast<int>(vial);
-  st.Holdcfg[21] = Str(static_cast<double>(vial));
+  st.Holdcfg[Cfg::LastChlVial] = Str(static_cast<double>(vial));
   st.ChlVialStation = st.OrderOccStr;
   st.ChlVialCount = k;
   st.ChlVialLast = vial;

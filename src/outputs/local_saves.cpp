@@ -75,7 +75,8 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
     // Kept beside it, so that the share never lacks the file while this one is written.
     if (!files.KeepCopy(s.share, kept)) return Sent::Failed;
   }
-  if (!files.WriteLines(s.share, lines)) return Sent::Failed;
+  // The bytes as they are: the file keeps its own encoding and line ends (an exchange file's LF).
+  if (!files.WriteBytes(s.share, *local)) return Sent::Failed;
   note = " copied to " + s.share + (kept.empty() ? std::string() : "; the file there is kept as " + kept);
   // The share now holds this workstation's log: a later save of it must not take it for another's.
   if (SameFile(s.share, cx.state.SharedLogPath)) NoteSharedLogWritten(cx, s.share, lines);

@@ -52,7 +52,9 @@ bool OutputFile::OpenOnce(bool& failed) {
   if (files.FileExists(m_path)) {
     m_create = false;
     if (m_target.askExists) {
-      Answer a = m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!", Buttons::YesNoCancel, Icon::None);
+      Answer a = m_target.replaceExisting ? Answer::Yes
+                                          : m_cx.prompter.Ask(ExistsQuestion(m_path), "File(s) Exist!",
+                                                              Buttons::YesNoCancel, Icon::None);
       if (a == Answer::Cancel) {
         m_cancelled = true;
         return false;
@@ -94,7 +96,7 @@ bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::v
     } else if (m_create) {
       std::vector<std::string> all = headerIfNew;
       all.insert(all.end(), lines.begin(), lines.end());
-      ok = m_cx.files.WriteLines(m_path, all);
+      ok = m_cx.files.WriteLines(m_path, all, m_target.format);
     } else {
       ok = m_cx.files.AppendLines(m_path, lines);
     }

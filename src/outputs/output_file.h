@@ -32,6 +32,10 @@ class OutputFile {
     std::string localPath;   // the fallback in the program folder
     std::string hint;        // the network prompt's text after the path and ". "
     bool askExists = true;   // false: an existing file is appended to without a question
+    // An existing file is kept under its backup name and replaced without a question (a file
+    // that is rebuilt whole from the logs each time, which an append would spoil).
+    bool replaceExisting = false;
+    TextFormat format = TextFormat::Cp1252CrLf;
     // The backup name of a file about to be replaced; a name that is taken gets "_2", "_3"...
     // put before 'backupExt' (the end of the name that must stay last).
     std::function<std::string(const std::string& path)> backupName;

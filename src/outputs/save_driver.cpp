@@ -180,7 +180,7 @@ bool SaveStation(Context& cx) {
   g.SetText(kInitialsRow, kComments, marker);
   g.SetCurrent(1, kFlask);
 
-  st.LogSaved = kTrue;
+  st.LogSaved = true;
   SaveConfigFile(cx);
 
   if (!st.FormOnlySave) {
@@ -218,12 +218,12 @@ bool SaveAll(Context& cx) {
   if (save && st.DataPath.empty()) {
     cx.prompter.Message(std::string("The sample log was not saved: no data folder is set in ") + kConfigPath + ".",
                         "VONT", Icon::Critical);
-    st.FormOnlySave = kFalse;
+    st.FormOnlySave = false;
     ShowStatus(cx, "Sample log NOT saved...");
     return false;
   }
   bool written = !save || SaveStation(cx);
-  st.FormOnlySave = kFalse;
+  st.FormOnlySave = false;
   ShowStatus(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");
   return written;
 }
@@ -234,28 +234,28 @@ void SaveConfigFile(Context& cx) {
     cx.prompter.Message(std::string("Unable to find cfg file ") + kConfigPath);
     return;
   }
-  std::string before = st.Holdcfg[5];
-  st.Holdcfg[5] = Format(Val(cx.main()["Text1(0)"].text) + 1, "000");
+  std::string before = st.Holdcfg[Cfg::NextStation];
+  st.Holdcfg[Cfg::NextStation] = Format(Val(cx.main()["Text1(0)"].text) + 1, "000");
   if (!cx.files.WriteLines(kConfigPath, ConfigFileLines(st))) {
-    st.Holdcfg[5] = before;
+    st.Holdcfg[Cfg::NextStation] = before;
     cx.prompter.Message(std::string("Unable to write to ") + kConfigPath + "; the next station number is unchanged.",
                         "VONT", Icon::Critical);
     return;
   }
-  st.DicNumberUnsaved = kFalse;
+  st.DicNumberUnsaved = false;
 }
 
 void RegisterSaveHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "mnuSave", EventKind::Click, [](Context& cx, const Event&) {
-    cx.state.LogSaved = kFalse;
+    cx.state.LogSaved = false;
     SaveAll(cx);
   });
   handlers.On(kMainWindow, "mnuSaveOnlyForm", EventKind::Click, [](Context& cx, const Event&) {
-    cx.state.FormOnlySave = kTrue;
+    cx.state.FormOnlySave = true;
     if (cx.state.LogSaved &&
         cx.prompter.Ask("Do you want to save this form? Y/N", "Save the form?", Buttons::YesNo, Icon::None) ==
             Answer::Yes)
-      cx.state.LogSaved = kFalse;
+      cx.state.LogSaved = false;
     SaveAll(cx);
   });
 }

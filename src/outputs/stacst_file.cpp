@@ -133,7 +133,7 @@ MarkerInfo ReadMarks(Context& cx, const std::string& markerPath, const std::stri
       p.lonMin = MinutesText(Left(lon.minutes, 5), "W");
       m.pos = p;
       fromNav = true;
-      st.NavPositionUsed = kTrue;
+      st.NavPositionUsed = true;
     }
   }
   bool positionsReadable = marks->columns.latitudeStart > 0 && marks->columns.longitudeStart > 0;

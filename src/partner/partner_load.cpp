@@ -58,8 +58,8 @@ void RunPartnerLoad(Context& cx, PartnerForm& f) {
     return;
   }
   f.parnCfg = ReadPartnerCfg(cx.files);
-  st.ProjectName = st.Holdcfg[1];
-  st.StudyCode = st.Holdcfg[2];
+  st.ProjectName = st.Holdcfg[Cfg::Project];
+  st.StudyCode = st.Holdcfg[Cfg::Study];
   f.caption = st.ProjectName + " " + st.StudyCode + ": " + "PARN Electronic Sample Log v";
 
   std::vector<std::string> titles = LoadPartnerColumnTitles(cx, st.ProgPath + f.Cfg(10));
@@ -68,9 +68,9 @@ void RunPartnerLoad(Context& cx, PartnerForm& f) {
   for (std::size_t c = 0; c < titles.size(); ++c) g.SetText(0, int(c), titles[c]);
   g.SetText(25, 1, "Init.");
 
-  f["Text1(1)"].text = st.Holdcfg[2];
-  f["Text1(2)"].text = st.Holdcfg[3];
-  f["Text1(3)"].text = st.Holdcfg[4];
+  f["Text1(1)"].text = st.Holdcfg[Cfg::Study];
+  f["Text1(2)"].text = st.Holdcfg[Cfg::Ship];
+  f["Text1(3)"].text = st.Holdcfg[Cfg::Leg];
 
   if (!cx.forms.IsLoaded(kPartnerDrawersWindow)) {
     cx.forms.Load(kPartnerDrawersWindow);  // hidden; its own load puts the drawers' initials in

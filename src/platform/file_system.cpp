@@ -201,8 +201,11 @@ bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
   return !host.empty() && ReplaceWhole(host, bytes, m_durability);
 }
 
-bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  return WriteBytes(path, CrLfLines(lines));
+bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines, TextFormat format) {
+  if (format == TextFormat::Cp1252CrLf) return WriteBytes(path, CrLfLines(lines));
+  std::string bytes;
+  for (const auto& l : lines) bytes += Cp1252ToUtf8(l) + "\n";
+  return WriteBytes(path, bytes);
 }
 
 bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines,

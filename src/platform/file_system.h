@@ -14,6 +14,11 @@ namespace vont {
 // folder and file name matched without regard to letter case; a host-absolute path (/srv/x)
 // is used as it is. Texts are Windows-1252 bytes; lines are written with CR LF and read
 // ending in CR LF, LF or CR, a last line without an end included.
+// How the lines of a file are written: the program's own files hold Windows-1252 bytes with
+// CR LF line ends; the data office's exchange files are UTF-8 with LF alone (the lines are
+// given in Windows-1252 like every text of the program and converted on the way out).
+enum class TextFormat { Cp1252CrLf, Utf8Lf };
+
 class FileSystem {
  public:
   explicit FileSystem(DriveMap map);
@@ -34,7 +39,8 @@ class FileSystem {
   // are synced and renamed over it in one step. The folder must exist (a missing folder is a
   // failure, as on a share that is not there); only the folder of a drive letter that lives in
   // its default place is made when first written to.
-  bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+  bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                  TextFormat format = TextFormat::Cp1252CrLf);
   bool WriteBytes(const std::string& path, const std::string& bytes);
   // Appends lines as one block, with headerIfNew first when the file is missing or empty.
   // Under the file's lock (shared by every workstation) the file is read and replaced by its

@@ -59,7 +59,7 @@ void FillListGrid(Grid& g, const StringTable& table) {
 
 void LoadStationList(Context& cx) {
   ProgramState& st = cx.state;
-  std::string path = st.ProgPath + RemoveBlanks(st.Holdcfg[23]);
+  std::string path = st.ProgPath + RemoveBlanks(st.Holdcfg[Cfg::StationList]);
   if (!cx.files.FileExists(path)) return;
   auto lines = cx.files.ReadLines(path);
   if (!lines) {

@@ -75,8 +75,8 @@ int BoxNumber(Context& cx, const char* box) { return CInt(Val(cx.main()[box].tex
 
 // The running DIC number moved by delta, as the configuration holds it.
 void MoveRunningNumber(ProgramState& st, double delta) {
-  st.Holdcfg[19] = Trim(NumText(Val(st.Holdcfg[19]) + delta));
-  st.DicNumberUnsaved = kTrue;
+  st.Holdcfg[Cfg::LastDicNumber] = Trim(NumText(Val(st.Holdcfg[Cfg::LastDicNumber]) + delta));
+  st.DicNumberUnsaved = true;
 }
 
 // How many numbers a DIC cell gives back: all of them when they are the last ones issued
@@ -178,15 +178,15 @@ void DicCellDoubleClick(Context& cx, int row) {
   std::string comment = g.Text(row, kComments);
   if (cell.empty()) {
     MoveRunningNumber(st, 1);
-    g.SetText(row, kDIC, st.Holdcfg[19]);
+    g.SetText(row, kDIC, st.Holdcfg[Cfg::LastDicNumber]);
     comment += ";DIC";
   } else if (cx.prompter.Ask("Erase bottle entry? Y/N - No will add a sample", "Yes to clear the cell; No to add",
                              Buttons::YesNo, Icon::None) == Answer::No) {
     MoveRunningNumber(st, 1);
-    g.SetText(row, kDIC, cell + "/" + st.Holdcfg[19]);
+    g.SetText(row, kDIC, cell + "/" + st.Holdcfg[Cfg::LastDicNumber]);
     comment = ReplaceAll(comment, ";DIC", ";2xDIC");
   } else {
-    int back = NumbersToTakeBack(cell, Val(st.Holdcfg[19]));
+    int back = NumbersToTakeBack(cell, Val(st.Holdcfg[Cfg::LastDicNumber]));
     if (back > 0) MoveRunningNumber(st, -back);
     g.SetText(row, kDIC, "");
     comment = ReplaceAll(ReplaceAll(comment, ";2xDIC", ""), ";DIC", "");

@@ -106,14 +106,14 @@ void PickUp(Context& cx, int r, int c) {
 
 void AskEntryOrder(Context& cx, int r) {
   ProgramState& st = cx.state;
-  if (r == 1 && st.NormalOrder == kFalse) {
+  if (r == 1 && !st.NormalOrder) {
     if (cx.prompter.Ask("Do you want to enter O2 temps normal order (deep to shallow)? Y/N", "Normal key-entry order?",
                         Buttons::YesNo, Icon::None) == Answer::Yes)
-      st.NormalOrder = kTrue;
-  } else if (r >= 2 && st.NormalOrder != kFalse) {
+      st.NormalOrder = true;
+  } else if (r >= 2 && st.NormalOrder) {
     if (cx.prompter.Ask("Do you want to enter O2 temps in reverse order (shallow to deep)? Y/N",
                         "Reverse key-entry order?", Buttons::YesNo, Icon::None) == Answer::Yes)
-      st.NormalOrder = kFalse;
+      st.NormalOrder = false;
   }
 }
 
@@ -217,7 +217,7 @@ void RegisterGridEditingHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "SampleLog", EventKind::DblClick, [](Context& cx, const Event&) { GridDoubleClick(cx); });
   handlers.On(kMainWindow, "mnuHighlights", EventKind::Click, [](Context& cx, const Event&) { ToggleRowHighlights(cx); });
   handlers.On(kMainWindow, "mnuBtl12", EventKind::Click, [](Context& cx, const Event&) { ToggleBtl12(cx); });
-  handlers.On(kMainWindow, "Form", EventKind::Background, [](Context& cx, const Event&) { cx.state.LogSaved = kFalse; });
+  handlers.On(kMainWindow, "Form", EventKind::Background, [](Context& cx, const Event&) { cx.state.LogSaved = false; });
   RegisterCommentEditorHandlers(handlers);
   RegisterBottleSchemeHandlers(handlers);
 }

@@ -51,8 +51,8 @@ bool Enter(Context& cx) {
   if (g.Row() <= 24) WriteInsuranceLog(cx, g.Row());
   g.SetCurrent(st.SavedRow, st.SavedCol);
   int row = g.Row();
-  if (st.NormalOrder != kFalse && row <= 24) row = g.SelRow() + 1;
-  else if (st.NormalOrder == kFalse && row >= 2) row = g.SelRow() - 1;
+  if (st.NormalOrder && row <= 24) row = g.SelRow() + 1;
+  else if (!st.NormalOrder && row >= 2) row = g.SelRow() - 1;
   g.SetCurrent(row, kO2T);
   return true;
 }

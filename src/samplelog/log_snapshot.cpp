@@ -69,7 +69,7 @@ LogSnapshot TakeLogSnapshot(Context& cx) {
   v.pickedRow = st.PickedRow;
   v.pickedCol = st.PickedCol;
   v.saltSampleNo = st.SaltSampleNo;
-  v.dicNumber = st.Holdcfg[19];
+  v.dicNumber = st.Holdcfg[Cfg::LastDicNumber];
   v.savedRow = st.SavedRow;
   v.savedCol = st.SavedCol;
   v.castRowCount = st.CastRowCount;

@@ -41,8 +41,8 @@ void NumberChecks(Context& cx, Form& w) {
       continue;
     }
     box.text = Trim(NumText(first + i));
-    cx.state.Holdcfg[19] = box.text;
-    cx.state.DicNumberUnsaved = kTrue;
+    cx.state.Holdcfg[Cfg::LastDicNumber] = box.text;
+    cx.state.DicNumberUnsaved = true;
   }
 }
 
@@ -66,8 +66,8 @@ void RegisterPhHandlers(HandlerTable& handlers) {
 void OpenPhWindow(Context& cx) {
   if (!cx.forms.IsLoaded(kPhWindow)) {
     Form& w = cx.forms.Load(kPhWindow);
-    w["Text1(0)"].text = cx.state.Holdcfg[19];
-    w["Text1(1)"].text = cx.state.Holdcfg[20];
+    w["Text1(0)"].text = cx.state.Holdcfg[Cfg::LastDicNumber];
+    w["Text1(1)"].text = cx.state.Holdcfg[Cfg::PhCheckSamples];
     cx.state.PhHoldCheck = CInt(Val(w["Text1(1)"].text));
     NumberChecks(cx, w);
   }

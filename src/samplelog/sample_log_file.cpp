@@ -130,7 +130,7 @@ bool LoadSampleLog(Context& cx, const std::string& path) {
     if (Upper(path) == Upper(StationSampleLogPath(cx))) NoteSharedLog(cx, lines);
     else NoteSharedLog(cx);
   }
-  st.LogSaved = kTrue;
+  st.LogSaved = true;
   return true;
 }
 

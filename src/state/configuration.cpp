@@ -10,8 +10,13 @@
 namespace vont {
 namespace {
 
-// Capacities of the lists that start-up checks (values 10 to 15).
-constexpr std::array<std::size_t, 6> kListCapacity = {21, 7, 16, 16, 11, 34};
+// The lists that start-up checks, with their capacities.
+struct ListValue {
+  Cfg file;
+  std::size_t capacity;
+};
+constexpr ListValue kLists[] = {{Cfg::ColumnLabelsFile, 21}, {Cfg::CastTypeFile, 7}, {Cfg::O2CaseFile, 16},
+                                {Cfg::SaltCaseFile, 16},     {Cfg::NutrientRackFile, 11}, {Cfg::InitialsFile, 34}};
 
 }  // namespace
 
@@ -37,7 +42,7 @@ std::vector<std::string> ReadConfigValues(const std::vector<std::string>& lines)
 
 std::vector<std::string> ConfigFileLines(const ProgramState& st) {
   std::vector<std::string> lines;
-  for (int i = 1; i <= 23; ++i) lines.push_back(st.Holdcfg[std::size_t(i)]);
+  for (int i = 1; i <= kCfgValues; ++i) lines.push_back(st.Holdcfg.Value(i));
   return lines;
 }
 
@@ -83,33 +88,33 @@ bool LoadConfiguration(ProgramState& st, FileSystem& files, Prompter& prompter) 
     return false;
   }
   std::vector<std::string> values = ReadConfigValues(*lines);
-  for (auto& h : st.Holdcfg) h.clear();
-  for (int i = 1; i <= 23; ++i) st.Holdcfg[std::size_t(i)] = values[std::size_t(i - 1)];
-  st.DicNumberUnsaved = kFalse;
+  st.Holdcfg.Clear();
+  for (int i = 1; i <= kCfgValues; ++i) st.Holdcfg.Value(i) = values[std::size_t(i - 1)];
+  st.DicNumberUnsaved = false;
   const auto& H = st.Holdcfg;
 
-  st.ShipFlag = kFalse;
-  st.ProjectName = H[1];
-  st.StudyCode = H[2];
-  st.CruiseYYMM = Left(H[2], 4);
-  st.ShipName = H[3];
-  st.ShipFlag = IsFlaggedVessel(H[3]) ? kTrue : kFalse;
-  st.Leg = H[4];
+  st.ShipFlag = false;
+  st.ProjectName = H[Cfg::Project];
+  st.StudyCode = H[Cfg::Study];
+  st.CruiseYYMM = Left(H[Cfg::Study], 4);
+  st.ShipName = H[Cfg::Ship];
+  st.ShipFlag = IsFlaggedVessel(H[Cfg::Ship]);
+  st.Leg = H[Cfg::Leg];
 
-  st.OrderOcc = CInt(Val(H[5]));
+  st.OrderOcc = CInt(Val(H[Cfg::NextStation]));
   st.OrderOccStr = Format(st.OrderOcc, "000");
 
-  st.DataPath = NormalisePath(H[6]);
+  st.DataPath = NormalisePath(H[Cfg::DataPath]);
   st.LogsPath = st.DataPath + "LOGS\\";
-  st.ProgPath = NormalisePath(H[7]);
-  st.EventPath = NormalisePath(H[8]);
-  st.AtDepthPath = NormalisePath(H[9]);
-  st.O2BoxPath = NormalisePath(H[17]);
+  st.ProgPath = NormalisePath(H[Cfg::ProgramPath]);
+  st.EventPath = NormalisePath(H[Cfg::EventPath]);
+  st.AtDepthPath = NormalisePath(H[Cfg::AtDepthPath]);
+  st.O2BoxPath = NormalisePath(H[Cfg::O2BoxPath]);
 
-  for (int k = 0; k < 6; ++k) {
+  for (const ListValue& l : kLists) {
     std::vector<std::string> list;
-    LoadListFile(st.ProgPath + H[std::size_t(10 + k)], list, files, prompter, kListCapacity[std::size_t(k)]);
-    if (k == 0) st.ColumnTitles = list;
+    LoadListFile(st.ProgPath + H[l.file], list, files, prompter, l.capacity);
+    if (l.file == Cfg::ColumnLabelsFile) st.ColumnTitles = list;
   }
   st.AtDepthFile = st.AtDepthPath + st.StudyCode + "CTDATDEPTH.csv";
   return true;

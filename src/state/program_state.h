@@ -4,23 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "state/config_values.h"
 #include "state/date_time.h"
 #include "state/string_table.h"
 
 namespace vont {
 
-constexpr int kTrue = -1;   // the program's flags: True is -1, False is 0
-constexpr int kFalse = 0;
-
 // The program-wide state: one object, owned by the program, passed to every procedure.
 struct ProgramState {
-  std::array<std::string, 26> Holdcfg{};  // configuration values 1..23
+  ConfigValues Holdcfg;  // the configuration values, by name
 
   std::string ProjectName;
   std::string StudyCode;
   std::string CruiseYYMM;
   std::string ShipName;
-  int ShipFlag = kFalse;
+  bool ShipFlag = false;
   std::string Leg;
   int OrderOcc = 0;
   std::string OrderOccStr;
@@ -33,11 +31,11 @@ struct ProgramState {
   std::string O2BoxPath;
   int DefaultO2Case = 0;
   std::string SlogFile;
-  int LogSaved = kFalse;
-  int FormOnlySave = kFalse;
-  int UseHdrInfo = kFalse;
-  int CastLogRead = kFalse;
-  int ManualLog = kFalse;
+  bool LogSaved = false;
+  bool FormOnlySave = false;
+  bool UseHdrInfo = false;
+  bool CastLogRead = false;
+  bool ManualLog = false;
   StringTable CtdLogTable{41, 25};
   int CastRowCount = 0;
   std::array<std::string, 21> EventFields{};
@@ -54,10 +52,10 @@ struct ProgramState {
   int PhHoldCheck = 0;
   // DIC numbers were issued since the configuration file was last read or written: value 19
   // is newer in Holdcfg than in the file until the next save writes it.
-  int DicNumberUnsaved = kFalse;
+  bool DicNumberUnsaved = false;
 
   // Grid editing at the rosette.
-  int NormalOrder = kTrue;       // O2 temperature entry deep to shallow (Enter moves down)
+  bool NormalOrder = true;       // O2 temperature entry deep to shallow (Enter moves down)
   std::string PickedText;        // flask or prodo text picked up, waiting for its put-down click
   int SavedRow = 0;              // the cell a handler remembers (pick-up source, temperature row)
   int SavedCol = 0;
@@ -67,7 +65,7 @@ struct ProgramState {
   int PickedCol = 0;
   std::string O2DrawStartTime;   // "hh:mm" of the first key typed in the O2 T column
   std::string O2DrawEndTime;     // "hh:mm" of the latest key typed in the O2 T column
-  int StudyEdited = kFalse;      // a key was typed into the configuration editor's Study box
+  bool StudyEdited = false;      // a key was typed into the configuration editor's Study box
   bool NewCruiseSetUp = false;   // the configuration editor set up a new cruise whose folders are not made yet
   int bcnt = -1;                 // frmBottleOpt: last option that got a caption from bottles.txt
   StringTable LogText{27, 33};  // a sample log file as read: line 0 the header, line k grid row k - 1
@@ -80,11 +78,11 @@ struct ProgramState {
   // 3 end of cast; columns 1 local time, 2 UTC, 3 latitude, 4 longitude.
   StringTable CastTable{4, 5};
   // The station-cast summary took its position from the navigation file.
-  int NavPositionUsed = kFalse;
+  bool NavPositionUsed = false;
   // Chl samples counted by the chl base file; the worksheet's running vial number after it.
   int ChlCount = 0;
   // The chl base file replaced an existing one of this station.
-  int ChlFileReplaced = kFalse;
+  bool ChlFileReplaced = false;
   // The station that took the last chl vials handed out in this run, how many it took and the
   // last of them (empty before the first worksheet of the run): only they can be taken back,
   // and only while configuration value 21 still names that last vial.

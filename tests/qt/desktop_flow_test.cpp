@@ -29,7 +29,7 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   d->program->procs().OpenStationLog = [&](Context& cx) {
     loaded.push_back(cx.state.OrderOccStr);
     cx.main()["Text1(0)"].text = cx.state.OrderOccStr;
-    cx.state.LogSaved = kTrue;
+    cx.state.LogSaved = true;
     return true;
   };
   // Between the stations the window still takes events: the progress shows where the run is

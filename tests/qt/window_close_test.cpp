@@ -80,14 +80,14 @@ TEST_F(WindowCloseTest, AddPhClosedByItsCloseBoxIssuesNewNumbersAtTheNextOpening
     return e ? e->text().toStdString() : std::string("(no box)");
   };
   Menu("mnuPH");
-  const std::string lastIssued = d->program->state().Holdcfg[19];
+  const std::string lastIssued = d->program->state().Holdcfg[Cfg::LastDicNumber];
   ASSERT_FALSE(lastIssued.empty());
   ASSERT_FALSE(shown(2).empty());
   d->windows.window("frmAddph")->close();
   QApplication::processEvents();
   Menu("mnuPH");
   EXPECT_EQ(shown(0), lastIssued);
-  EXPECT_NE(d->program->state().Holdcfg[19], lastIssued);
+  EXPECT_NE(d->program->state().Holdcfg[Cfg::LastDicNumber], lastIssued);
   EXPECT_EQ(shown(2), std::to_string(std::stoi(lastIssued) + 1));
 }
 

@@ -47,7 +47,7 @@ class SlogCruiseTest : public ::testing::Test, protected testing::CruiseProgram 
   // a new station leaves it: an empty log, not yet saved.
   void FillStation(int bottles = 20) {
     ClearGrid(cx());
-    st().LogSaved = kFalse;
+    st().LogSaved = false;
     st().OrderOcc = 5;
     Form& m = main();
     m["Text1(0)"].text = "005";

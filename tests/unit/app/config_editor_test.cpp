@@ -45,7 +45,7 @@ TEST(ConfigEditor, OpensWithTheFileValuesAndSavesThemWithoutBlankLines) {
     EXPECT_EQ(label.align, TextAlign::Right) << label.name;
   }
   EXPECT_EQ(w["Text1(5)"].tooltip, "Next Station to load; VONT willl load 'minus one'");
-  EXPECT_EQ(h.S().Holdcfg[2], "0701");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::Study], "0701");
   h.prompter.Queue({Answer::No});
   h.actions->Push(kConfigEditor, "Command1(0)");
   std::string file = h.root.Read(kCfg);
@@ -97,7 +97,7 @@ TEST(ConfigEditor, TheCloseBoxUnloadsAndTheNextOpeningReadsTheFile) {
   h.root.Write(kCfg, saved);
   h.actions->Menu("mnuEditCfg");
   EXPECT_EQ(h.W(kConfigEditor)["Text1(1)"].text, "Moved");
-  EXPECT_EQ(h.S().Holdcfg[1], "Moved");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::Project], "Moved");
 }
 
 // DIC numbers handed out since the last save are in the running number only; opening the
@@ -105,11 +105,11 @@ TEST(ConfigEditor, TheCloseBoxUnloadsAndTheNextOpeningReadsTheFile) {
 TEST(ConfigEditor, OpeningKeepsTheDicNumbersIssuedSinceTheLastSave) {
   Harness h;
   h.program->Start();
-  ASSERT_EQ(h.S().Holdcfg[19], "230");
+  ASSERT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "230");
   h.actions->Menu("mnuPH");  // two pH check samples: 231 and 232
-  ASSERT_EQ(h.S().Holdcfg[19], "232");
+  ASSERT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "232");
   h.actions->Menu("mnuEditCfg");
-  EXPECT_EQ(h.S().Holdcfg[19], "232");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "232");
   EXPECT_EQ(h.W(kConfigEditor)["Text1(19)"].text, "232");
   h.prompter.Queue({Answer::No});
   h.actions->Push(kConfigEditor, "Command1(0)");
@@ -118,7 +118,7 @@ TEST(ConfigEditor, OpeningKeepsTheDicNumbersIssuedSinceTheLastSave) {
   // Written now: a later opening reads the file again, also a value changed there by hand.
   h.root.SetCfgValue(19, "300");
   h.actions->Menu("mnuEditCfg");
-  EXPECT_EQ(h.S().Holdcfg[19], "300");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "300");
 }
 
 TEST(ConfigEditor, AFailedWriteIsToldAndKeepsFileAndBoxes) {
@@ -183,7 +183,7 @@ TEST(ConfigEditor, NewCruiseSetUp) {
   EXPECT_EQ(h.S().CruiseYYMM, "0701");
   h.prompter.Queue({Answer::Yes});
   h.actions->Leave(kConfigEditor, "Text1(2)");
-  EXPECT_EQ(h.S().StudyEdited, kTrue);
+  EXPECT_TRUE(h.S().StudyEdited);
   EXPECT_EQ(h.S().CruiseYYMM, "0702");
   EXPECT_EQ(w["Text1(6)"].text, "Q:\\CODES\\2007\\0702\\");
   EXPECT_EQ(w["Text1(8)"].text, "Q:\\CODES\\2007\\0702\\Events\\");

@@ -184,16 +184,16 @@ TEST(UndoRedo, DicNumbersGoBackOnlyWhileTheyAreTheLastIssued) {
   EXPECT_EQ(h.G().Text(4, 12), "231");
   h.actions->Key("Ctrl+Z");
   EXPECT_EQ(h.G().Text(4, 12), "");
-  EXPECT_EQ(h.S().Holdcfg[19], "230") << "231 was the last issued: it is taken back";
+  EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "230") << "231 was the last issued: it is taken back";
   h.actions->Key("Ctrl+Y");
-  EXPECT_EQ(h.S().Holdcfg[19], "231");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "231");
   // The pH checks take 232 and 233: the undo of 231 must not give 231 out again.
-  h.S().Holdcfg[20] = "2";
+  h.S().Holdcfg[Cfg::PhCheckSamples] = "2";
   h.actions->Menu("mnuPH");
-  EXPECT_EQ(h.S().Holdcfg[19], "233");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "233");
   h.actions->Key("Ctrl+Z");
   EXPECT_EQ(h.G().Text(4, 12), "");
-  EXPECT_EQ(h.S().Holdcfg[19], "233");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "233");
   EXPECT_TRUE(h.Said("the numbers it handed out stay spent: the Last DIC Sample # stays 233."));
 }
 
@@ -201,9 +201,9 @@ TEST(UndoRedo, HistoryBelongsToTheStationOnScreen) {
   Harness h;
   TenBottleLog(h);
   h.actions->GridDblClick(3, 8);
-  h.S().LogSaved = kTrue;  // as after a save: the history stays
+  h.S().LogSaved = true;  // as after a save: the history stays
   h.actions->Key("Ctrl+Z");
-  EXPECT_EQ(h.S().LogSaved, kFalse) << "an undo after a save leaves the log unsaved";
+  EXPECT_FALSE(h.S().LogSaved) << "an undo after a save leaves the log unsaved";
   h.actions->Key("Ctrl+Y");
   // Another log on screen: nothing of this one can be taken back there.
   h.actions->Menu("createlog");

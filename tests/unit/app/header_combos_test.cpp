@@ -133,14 +133,14 @@ TEST_F(HeaderCombos, O2CasePickLoadsItsFlasks) {
 }
 
 TEST_F(HeaderCombos, ManualLogTakesThePositionFromTheStationList) {
-  h.st().Holdcfg[23] = "StationList113.csv";
+  h.st().Holdcfg[Cfg::StationList] = "StationList113.csv";
   h.Write("C:\\VONT\\StationList113.csv", {"title", "90.0, 53.0, 33.4, 121.8, SHELF, 420",
                                            "90.0, 60.0, 33.1, 122.2, SLOPE, 3900"});
   LoadStationListWindow(h.cx());
   h.main()["Text1(6)"].text = "keep";
   ASSERT_TRUE(Pick(1, "60.0"));
   EXPECT_EQ(h.main()["Text1(6)"].text, "keep");  // a log from CTD files keeps its position
-  h.st().ManualLog = kTrue;
+  h.st().ManualLog = true;
   for (int box : {1, 3, 5, 6}) {
     h.main()["Text1(6)"].text = "";
     h.main()["Combo1(" + std::to_string(box) + ")"].items = {"60.0"};

@@ -48,10 +48,10 @@ TEST(LogEdits, EveryChangeOfTheLogIsHeardOnceAndLeavesItUnsaved) {
   };
   for (const Case& c : cases) {
     EditWatch w;
-    w.S().LogSaved = kTrue;
+    w.S().LogSaved = true;
     c.act(w);
     EXPECT_EQ(w.heard, c.heard) << c.name;
-    EXPECT_EQ(w.S().LogSaved == kTrue, c.stillSaved) << c.name;
+    EXPECT_EQ(w.S().LogSaved, c.stillSaved) << c.name;
     EXPECT_EQ(w.differing, int(c.heard.size())) << c.name << ": each edit comes with the log before and after it";
   }
 }

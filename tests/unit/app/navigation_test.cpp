@@ -37,7 +37,7 @@ struct Started : Harness {
   bool PartnerReloaded() { return partner() && partner()->grid()->Text(0, 0) == "Nisk"; }
   // The state a station left unsaved has, whatever its loading did.
   void Unsaved(const std::string& box = "005") {
-    st().LogSaved = kFalse;
+    st().LogSaved = false;
     SetBox(box);
   }
   // A cast log of the station, so that the cast path reads a cast.
@@ -140,11 +140,11 @@ TEST(Back, SavedLogAsksNothing) {
   h.Start();  // neither log of 005 nor of 004: the start-up imports cast 005, with its messages
   h.prompter.asked.clear();
   h.Unsaved();
-  h.st().LogSaved = kTrue;
+  h.st().LogSaved = true;
   h.Click(0);  // to station 4, whose log is gone: nothing is loaded
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.prompter.asked[0].text, "Log file Q:\\CODES\\0701\\LOGS\\0701004slog.csv not found!");
-  EXPECT_EQ(h.st().LogSaved, kFalse);
+  EXPECT_FALSE(h.st().LogSaved);
   EXPECT_EQ(h.st().OrderOcc, 4);
   EXPECT_EQ(h.st().SlogsCopyPath, "");
 }
@@ -154,7 +154,7 @@ TEST(Back, OnStationOneOnlyTheCaptionChanges) {
   h.Start();
   h.main()["Command1(1)"].caption = "LOAD";
   h.SetBox("001");  // typed without Enter: Back is still enabled
-  h.st().LogSaved = kTrue;
+  h.st().LogSaved = true;
   h.Click(0);
   EXPECT_TRUE(h.prompter.asked.empty());
   EXPECT_EQ(h.st().OrderOcc, 5);
@@ -168,7 +168,7 @@ TEST(Back, MissingLogOffersTheFileDialog) {
   Started h("003");
   h.root.Remove("q/codes/0701/LOGS/0701002SLog.csv");
   h.Start();
-  h.st().LogSaved = kTrue;
+  h.st().LogSaved = true;
   h.Click(0);
   ASSERT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Log file Q:\\CODES\\0701\\LOGS\\0701002slog.csv not found!"}));
   EXPECT_EQ(h.prompter.asked[0].buttons, Buttons::OK);
@@ -179,7 +179,7 @@ TEST(Back, MissingLogOffersTheFileDialog) {
 
   // A file chosen in the dialog becomes the log.
   h.SetBox("003");
-  h.st().LogSaved = kTrue;
+  h.st().LogSaved = true;
   h.prompter.files = {"Q:\\CODES\\0701\\LOGS\\0701001SLog.csv"};
   h.Click(0);
   EXPECT_EQ(h.st().SlogFile, "Q:\\CODES\\0701\\LOGS\\0701001SLog.csv");
@@ -220,15 +220,15 @@ TEST(Load, ACastLogReadReloadsThePartnerWindow) {
   h.main()["Command1(1)"].caption = "LOAD";
   h.SetBox("004");
   h.TouchPartner();
-  h.st().CastLogRead = kTrue;  // set by the first cast log read and never cleared
+  h.st().CastLogRead = true;  // set by the first cast log read and never cleared
   h.main()["Command1(2)"].enabled = false;
-  h.st().LogSaved = kTrue;
+  h.st().LogSaved = true;
   h.Click(1);
   EXPECT_EQ(h.st().OrderOcc, 5);
   EXPECT_TRUE(h.PartnerReloaded());
   EXPECT_TRUE(h.main()["Command1(2)"].enabled);
   EXPECT_EQ(h.LoadCaption(), "NEXT");
-  EXPECT_EQ(h.st().LogSaved, kFalse);
+  EXPECT_FALSE(h.st().LogSaved);
 }
 
 TEST(Next, LeavesTheStationForTheNextOne) {
@@ -236,12 +236,12 @@ TEST(Next, LeavesTheStationForTheNextOne) {
   h.Start();
   h.main()["Command1(1)"].caption = "NEXT";
   h.SetBox("002");
-  h.st().LogSaved = kTrue;
-  h.st().NavPositionUsed = kTrue;
+  h.st().LogSaved = true;
+  h.st().NavPositionUsed = true;
   h.cx().grid().SetText(5, 13, "x");
   h.Click(1);
   EXPECT_TRUE(h.prompter.asked.empty());
-  EXPECT_EQ(h.st().NavPositionUsed, kFalse);
+  EXPECT_FALSE(h.st().NavPositionUsed);
   // The copy path names the station on screen before the move (OrderOccStr 005).
   EXPECT_EQ(h.st().SlogsCopyPath, "Q:\\CODES\\0701\\SLOGS\\0701005slog.csv");
   EXPECT_EQ(h.st().OrderOcc, 3);
@@ -256,7 +256,7 @@ TEST(Next, NegativeProcNumberStops) {
   h.Start();
   h.Unsaved();
   h.main()["Command1(1)"].caption = "NEXT";
-  h.st().LogSaved = kTrue;
+  h.st().LogSaved = true;
   h.SetBox("-3");
   h.Click(1);
   EXPECT_EQ(h.st().OrderOcc, 5);
@@ -270,7 +270,7 @@ TEST(Next, NothingLoadedSetsTheCaptionByStation) {
     h.root.Remove("q/codes/0701/LOGS/0701001SLog.csv");
     h.Start();
     h.main()["Command1(1)"].caption = "NEXT";
-    h.st().LogSaved = kTrue;
+    h.st().LogSaved = true;
     h.SetBox(box);
     h.Click(1);
     EXPECT_EQ(h.LoadCaption(), caption) << box;
@@ -282,8 +282,8 @@ TEST(Next, ACastLogReadSetsCaptionsFromTheEventRecord) {
   h.WriteCastLog("007");
   h.Start();
   h.main()["Command1(1)"].caption = "NEXT";
-  h.st().LogSaved = kTrue;
-  h.st().CastLogRead = kTrue;
+  h.st().LogSaved = true;
+  h.st().CastLogRead = true;
   h.SetBox("006");
   h.TouchPartner();
   h.Click(1);
@@ -442,14 +442,14 @@ TEST(LoadO2s, LaterLoadsInTheMergeModeCountAsSaved) {
   h.st().SlogsCopyPath = "Q:\\CODES\\0701\\SLOGS\\0701003slog.csv";
   h.Click(3);
   EXPECT_EQ(h.cx().grid().Text(1, 5), "201");
-  EXPECT_EQ(h.st().LogSaved, kFalse) << "the merged flasks are not in the station's file yet";
+  EXPECT_FALSE(h.st().LogSaved) << "the merged flasks are not in the station's file yet";
   std::vector<std::string> station3 = h.root.ReadLines("q/codes/0701/LOGS/0701003SLog.csv");
   h.prompter.answers = {Answer::No};
   h.Click(0);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.st().OrderOccStr, "003");
   EXPECT_EQ(h.st().LoadMode, "MERGELOGS");
-  EXPECT_EQ(h.st().LogSaved, kTrue);
+  EXPECT_TRUE(h.st().LogSaved);
   h.Click(1);  // NEXT: nothing to save, no question
   EXPECT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.root.ReadLines("q/codes/0701/LOGS/0701003SLog.csv"), station3);
@@ -459,7 +459,7 @@ TEST(LoadO2s, LaterLoadsInTheMergeModeCountAsSaved) {
 TEST(SaveButton, LeavesTheSameStateAsTheOtherButtons) {
   Started h;
   h.Start();
-  h.st().LogSaved = kTrue;  // nothing new to save: the save asks nothing
+  h.st().LogSaved = true;  // nothing new to save: the save asks nothing
   h.SetBox("1");
   h.Click(2);
   ExpectAfterClick(h, false);

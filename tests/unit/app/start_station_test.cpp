@@ -40,7 +40,7 @@ TEST_F(StartStation, ASavedLogOfThePreviousStationIsOpened) {
   ShowStationFromCast(cx);
   EXPECT_EQ(cx.state.SlogFile, "Q:\\CODES\\0701\\LOGS\\0701004SLog.csv");
   EXPECT_TRUE(prompter.dialogs.empty());  // the cast is not read
-  EXPECT_EQ(cx.state.CastLogRead, kFalse);
+  EXPECT_FALSE(cx.state.CastLogRead);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ TEST_F(MoveToImportedStation, LaidOutOnceWhateverTheWay) {
     Context& cx = Ready();
     cx.main().Menu("mnuBtl12").checked = true;
     cx.state.SaltSampleNo = 23;
-    cx.state.LogSaved = kTrue;
+    cx.state.LogSaved = true;
     cx.state.OrderOcc = 1;
     cx.state.OrderOccStr = "001";
     prompter.answers = {Answer::Yes};

@@ -293,7 +293,7 @@ TEST(DemoCruise, LoadsWithoutAMessage) {
     EXPECT_EQ(flasks.size(), 24u) << c;
   }
   EXPECT_EQ(ReadListLines(st.ProgPath + "bottles.txt", p.files()).size(), 14u);
-  EXPECT_TRUE(p.files().FileExists(st.ProgPath + st.Holdcfg[23]));
+  EXPECT_TRUE(p.files().FileExists(st.ProgPath + st.Holdcfg[Cfg::StationList]));
   EXPECT_TRUE(p.files().FileExists("C:\\VONT\\PARN.cfg"));
   EXPECT_TRUE(p.files().FileExists(st.DataPath + "Chl\\chl.cfg"));
   EXPECT_TRUE(p.files().IsFolder(st.LogsPath));

@@ -51,7 +51,7 @@ TEST(CreateManualLog, StandardDepthTables) {
     EXPECT_EQ(h.G().Text(1, 1), "1");
     EXPECT_EQ(h.G().Text(3, 7), "3");
     EXPECT_EQ(h.G().Text(3, 8), "3");
-    EXPECT_EQ(h.S().ManualLog, kTrue);
+    EXPECT_TRUE(h.S().ManualLog);
     EXPECT_EQ(h.W("frmSampForm")["Text1(4)"].text, "05-Jul-2007");
     EXPECT_EQ(h.W("frmSampForm")["Text1(5)"].text, "15:20:10");
     EXPECT_EQ(h.W("frmSampForm")["Text1(9)"].text, "186.152010");
@@ -89,7 +89,7 @@ TEST(CreateManualLog, ZeroBottlesEmptiesTheGridOnly) {
 TEST(CreateManualLog, TwelveBottleSamplingFillsNiskinAndSampleOnly) {
   Harness h;
   h.program->Start();
-  h.S().Holdcfg[18] = "12";
+  h.S().Holdcfg[Cfg::BottleSampling] = "12";
   Create(h, "12", "1", false);
   EXPECT_EQ(h.G().Text(5, 0), "5");
   EXPECT_EQ(h.G().Text(5, 1), "5");

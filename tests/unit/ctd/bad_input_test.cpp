@@ -43,7 +43,7 @@ TEST_F(BadCtdInput, EventLogLines) {
     Reset();
     std::string line = " 0,header row";
     SplitEventLine(*cx, line);
-    EXPECT_EQ(cx->state.UseHdrInfo, kTrue) << c.what;
+    EXPECT_TRUE(cx->state.UseHdrInfo) << c.what;
     EXPECT_EQ(cx->state.EventFields[1].size(), c.field1Size) << c.what;
     EXPECT_EQ(prompter.Texts(), c.tooMany ? std::vector<std::string>{"More that 20 events fields!  Too Many..."}
                                           : std::vector<std::string>{})
@@ -72,11 +72,11 @@ TEST_F(BadCtdInput, AtDepthNavigationAndHeaderFiles) {
     root.Write("q/codes/0701/CTD/0701040.HDR", c.bytes);
     Reset();
     ReadAtDepthFile(*cx, cx->state.AtDepthFile);
-    EXPECT_EQ(cx->state.UseHdrInfo, kFalse) << c.what;
+    EXPECT_FALSE(cx->state.UseHdrInfo) << c.what;
     EXPECT_EQ(cx->state.EventFields[1], c.atDepth1) << c.what;
 
     Reset();
-    cx->state.UseHdrInfo = kTrue;
+    cx->state.UseHdrInfo = true;
     ReadNavFile(*cx, "Q:\\CODES\\0701\\CTD\\0701040.NAV");
     EXPECT_EQ(cx->state.EventFields[8], "") << c.what;
     EXPECT_EQ(!prompter.asked.empty(), c.navMessage) << c.what;

@@ -47,7 +47,7 @@ TEST_F(CastLog, ImportWritesTheLogAndLoadsTheStation) {
             "STATION TYPE: ROS,1");
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 8);  // event line, header row, six bottles
   const ProgramState& st = cx->state;
-  EXPECT_EQ(st.CastLogRead, kTrue);
+  EXPECT_TRUE(st.CastLogRead);
   EXPECT_EQ(st.CastRowCount, 6);
   EXPECT_EQ(st.CtdLogTable.Get(0, 0), "0");  // a field ended by a comma is stripped
   EXPECT_EQ(st.CtdLogTable.Get(0, 8), "93.3 28.0");
@@ -103,12 +103,12 @@ TEST_F(CastLog, PickingALogByHandSetsTheStation) {
   Station(12);
   root.Write("q/codes/0701/LOGS/0701012B.log", "0701,,93.3,30.0,,,05-Jul-2007,07:20:10\r\n 0,x,y\r\n 1,a,b,c,500\r\n");
   prompter.files = {"Q:\\CODES\\0701\\LOGS\\nothere.log", "Q:\\CODES\\0701\\LOGS\\0701012B.log"};
-  cx->state.ManualLog = kTrue;
+  cx->state.ManualLog = true;
   LoadStation(*cx);
   EXPECT_EQ(prompter.dialogs.size(), 2u);
   EXPECT_EQ(cx->state.OrderOccStr, "012B");
   EXPECT_EQ(cx->main()["Text1(0)"].text, "012B");
-  EXPECT_EQ(cx->state.ManualLog, kFalse);
+  EXPECT_FALSE(cx->state.ManualLog);
   EXPECT_EQ(cx->state.CastRowCount, 1);
   EXPECT_EQ(cx->state.CtdLogTable.Get(1, 4), "500");
   EXPECT_EQ(cx->state.EventFields[4], "30.0");
@@ -119,8 +119,8 @@ TEST_F(CastLog, MissingMarkerOrHeaderFile) {
   Station(10);
   ImportCtdCast(*cx);
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{Missing("0701010.MRK")});
-  EXPECT_EQ(cx->state.ManualLog, kTrue);
-  EXPECT_EQ(cx->state.CastLogRead, kFalse);
+  EXPECT_TRUE(cx->state.ManualLog);
+  EXPECT_FALSE(cx->state.CastLogRead);
   Station(9);  // a marker file but no header
   prompter.asked.clear();
   ImportCtdCast(*cx);
@@ -130,7 +130,7 @@ TEST_F(CastLog, MissingMarkerOrHeaderFile) {
   Station(7);
   prompter.asked.clear();
   ImportCtdCast(*cx);
-  EXPECT_EQ(cx->state.ManualLog, kFalse);
+  EXPECT_FALSE(cx->state.ManualLog);
   EXPECT_EQ(cx->state.CastRowCount, 3);
   // no navigation file: the event line has no time or position, the longitude field is "-"
   std::string log = Log("0701007.Log");
@@ -144,7 +144,7 @@ TEST_F(CastLog, CastHeaderRowFirstTakesTheEventLog) {
   cx->state.EventPath = "Q:\\CODES\\0701\\events\\";
   LoadStation(*cx);
   const ProgramState& st = cx->state;
-  EXPECT_EQ(st.UseHdrInfo, kFalse);  // cleared once the first line was taken as row 0
+  EXPECT_FALSE(st.UseHdrInfo);  // cleared once the first line was taken as row 0
   EXPECT_EQ(st.CastRowCount, 2);
   EXPECT_EQ(st.CtdLogTable.Get(0, 8), "90.0 60.0");
   EXPECT_EQ(st.CtdLogTable.Get(2, 4), "10.000");
@@ -252,7 +252,7 @@ TEST_F(CastLog, BackupCastLog) {
   EXPECT_EQ(cx->state.CtdLogTable.Get(1, 4), "500");
   EXPECT_EQ(cx->state.CtdLogTable.Get(5, 0), "") << "no row of the cast shown before stays";
   EXPECT_EQ(cx->state.CastRowCount, 1);
-  EXPECT_EQ(cx->state.CastLogRead, kTrue);
+  EXPECT_TRUE(cx->state.CastLogRead);
   LoadBackupCastLog(*cx, "Q:\\CODES\\0701\\LOGS\\none.log");  // silently nothing
   EXPECT_TRUE(prompter.asked.empty());
 }
@@ -263,7 +263,7 @@ TEST_F(CastLog, FailedWriteIsReportedAndNothingLoaded) {
   prompter.files = {"", ""};
   LoadStation(*cx);
   EXPECT_TRUE(prompter.Saw("Unable to write to Q:\\CODES\\0701\\LOGS\\0701002.Log. The cast log was not written."));
-  EXPECT_EQ(cx->state.CastLogRead, kFalse);
+  EXPECT_FALSE(cx->state.CastLogRead);
   EXPECT_EQ(prompter.dialogs.size(), 1u);
 }
 

@@ -25,12 +25,12 @@ class EventFiles : public CruiseTest {};
 TEST_F(EventFiles, AtDepthFileAtStart) {
   Context& cx = Ready();
   ReadAtDepthFile(cx, cx.state.AtDepthFile);
-  EXPECT_EQ(cx.state.UseHdrInfo, kTrue);
+  EXPECT_TRUE(cx.state.UseHdrInfo);
   root.Write("q/codes/0701/events/0701CTDATDEPTH.csv",
             "0701,186.152010,93.3,26.7,NH,1,05-Jul-2007,07:20:10,32.83539,-117.34093,CTD,CTD AT DEPTH,,,"
             "05-Jul-2007,15:20:10,x,1\r\n");
   ReadAtDepthFile(cx, cx.state.AtDepthFile);
-  EXPECT_EQ(cx.state.UseHdrInfo, kFalse);
+  EXPECT_FALSE(cx.state.UseHdrInfo);
   EXPECT_EQ(cx.state.EventFields[3], "93.3");
   EXPECT_EQ(cx.state.EventFields[12], "CTD AT DEPTH");
   EXPECT_EQ(cx.state.EventFields[15], "05-Jul-2007");
@@ -60,10 +60,10 @@ TEST_F(EventFiles, SplitEventLineFields) {
   for (const auto& c : cases) {
     for (auto& f : cx.state.EventFields) f.clear();
     prompter.asked.clear();
-    cx.state.UseHdrInfo = kTrue;
+    cx.state.UseHdrInfo = true;
     std::string line = c.line;
     SplitEventLine(cx, line);
-    EXPECT_EQ(cx.state.UseHdrInfo, kFalse);
+    EXPECT_FALSE(cx.state.UseHdrInfo);
     for (const auto& [k, v] : c.fields) EXPECT_EQ(cx.state.EventFields[std::size_t(k)], v) << c.line << " " << k;
     EXPECT_EQ(prompter.Saw("More that 20 events fields!  Too Many..."), c.message) << c.line;
   }
@@ -73,7 +73,7 @@ TEST_F(EventFiles, CastHeaderRowTakesTheLastCtdEventOfTheLog) {
   Context& cx = Ready();
   std::string line = " 0,Jul 05 2007 07:05:12,32 50.12 N";
   SplitEventLine(cx, line);  // no event log
-  EXPECT_EQ(cx.state.UseHdrInfo, kTrue);
+  EXPECT_TRUE(cx.state.UseHdrInfo);
   EXPECT_EQ(cx.state.EventFields[1], "");
   EXPECT_EQ(line, " 0,Jul 05 2007 07:05:12,32 50.12 N");
 
@@ -83,7 +83,7 @@ TEST_F(EventFiles, CastHeaderRowTakesTheLastCtdEventOfTheLog) {
             "0701,186.3,93.3,30.0,NH,1,05-Jul-2007,12:00:00,32.9,-117.5,NET,ctd not here\r\n");
   cx.state.EventPath = "Q:\\CODES\\0701\\EVENTS\\";
   SplitEventLine(cx, line);
-  EXPECT_EQ(cx.state.UseHdrInfo, kTrue);
+  EXPECT_TRUE(cx.state.UseHdrInfo);
   EXPECT_EQ(cx.state.EventFields[2], "186.2");
   EXPECT_EQ(cx.state.EventFields[4], "28.0");
   EXPECT_EQ(line.substr(0, 10), "0701,186.2");
@@ -93,15 +93,15 @@ TEST_F(EventFiles, FindAtDepthSource) {
   Context& cx = Ready();
   cx.state.OrderOccStr = "001";
   cx.state.EventPath = "elsewhere";
-  cx.state.UseHdrInfo = kTrue;
+  cx.state.UseHdrInfo = true;
   FindAtDepthSource(cx);
   EXPECT_EQ(cx.state.EventPath, "Q:\\CODES\\0701\\events\\");
-  EXPECT_EQ(cx.state.UseHdrInfo, kTrue);
+  EXPECT_TRUE(cx.state.UseHdrInfo);
   EXPECT_EQ(cx.state.EventFields[7], "07:20:10");  // from 0701001.NAV
   root.Write("q/codes/0701/events/0701CTDATDEPTH.csv", "0701\r\n");
   for (auto& f : cx.state.EventFields) f.clear();
   FindAtDepthSource(cx);
-  EXPECT_EQ(cx.state.UseHdrInfo, kFalse);
+  EXPECT_FALSE(cx.state.UseHdrInfo);
   EXPECT_EQ(cx.state.EventFields[7], "");
 }
 

@@ -184,7 +184,7 @@ TEST_F(FillLog, HeaderBoxes) {
                            "enter the event# manually."));
   // The flagged vessel with a local date keeps the event record.
   prompter.asked.clear();
-  cx->state.ShipFlag = kTrue;
+  cx->state.ShipFlag = true;
   FillLogFromMarkers(*cx);
   EXPECT_EQ(m["Text1(4)"].text, "05-Jul-2007");
   EXPECT_TRUE(prompter.asked.empty());

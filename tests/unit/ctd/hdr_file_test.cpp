@@ -154,7 +154,7 @@ TEST_F(HdrTimes, RealHeadersGiveStartTimesAndPosition) {
   for (const auto& w : wants) {
     std::filesystem::copy_file(std::filesystem::path(VONT_REALDATA) / w.file, root / "q/codes/0701/CTD/real.hdr",
                                std::filesystem::copy_options::overwrite_existing);
-    cx.state.UseHdrInfo = kTrue;
+    cx.state.UseHdrInfo = true;
     ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\REAL.HDR");
     EXPECT_EQ(cx.state.CastTimeLocal, w.local) << w.file;
     EXPECT_EQ(cx.state.CastTable.Row(1), (std::vector<std::string>{"", w.local, w.utc, w.lat, w.lon})) << w.file;
@@ -166,7 +166,7 @@ TEST_F(HdrTimes, RealHeadersGiveStartTimesAndPosition) {
 TEST_F(HdrTimes, UploadAloneGivesTheUtcStampRoundedToTheMinute) {
   Context& cx = Ready();
   root.Write("q/codes/0701/mrk/0701020.hdr", "* h\r\n* System UpLoad Time = Jul 05 2007 16:59:40\r\n");
-  cx.state.UseHdrInfo = kFalse;
+  cx.state.UseHdrInfo = false;
   cx.main()["Text1(6)"].text = "keep";
   ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\0701020.HDR");  // only under MRK
   EXPECT_EQ(cx.state.CastTable.Get(1, 1), "05-Jul-2007 16:59:40");
@@ -236,7 +236,7 @@ TEST_F(NavFile, SecondLineGivesStartAndPosition) {
   for (const auto& c : cases) {
     root.Write("q/codes/0701/CTD/nav.nav", "Time, Lat, Lon\r\n" + c.second + "\r\n");
     prompter.asked.clear();
-    cx.state.UseHdrInfo = kTrue;
+    cx.state.UseHdrInfo = true;
     ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\NAV.NAV");
     const auto& E = cx.state.EventFields;
     EXPECT_EQ(E[8], c.lat) << c.second;
@@ -257,9 +257,9 @@ TEST_F(NavFile, ActsOnlyWithUseHdrInfoAndReadableInput) {
   root.Write("q/codes/0701/CTD/a.nav", "Time\r\n07/05/2007 15:20:10, 32 50.1234, 117 20.4560\r\n");
   root.Write("q/codes/0701/CTD/b.nav", "Time only one line\r\n");
   root.Write("q/codes/0701/CTD/c.nav", "Time\r\nnot a date, 32 50.1234, 117 20.4560\r\n");
-  cx.state.UseHdrInfo = kFalse;
+  cx.state.UseHdrInfo = false;
   ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\a.nav");
-  cx.state.UseHdrInfo = kTrue;
+  cx.state.UseHdrInfo = true;
   ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\b.nav");
   ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\missing.nav");
   EXPECT_EQ(cx.state.EventFields[8], "");

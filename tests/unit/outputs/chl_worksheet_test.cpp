@@ -59,7 +59,7 @@ class ChlWorksheetTest : public ::testing::Test, protected CruiseProgram {
     ProgramState& st = program->state();
     auto cfg = program->files().ReadLines("C:\\VONT\\VONT.cfg");
     ASSERT_TRUE(cfg && cfg->size() >= 23);
-    for (std::size_t i = 0; i < 23; ++i) st.Holdcfg[i + 1] = Trim((*cfg)[i]);
+    for (int i = 1; i <= kCfgValues; ++i) st.Holdcfg.Value(i) = Trim((*cfg)[std::size_t(i - 1)]);
     st.StudyCode = st.CruiseYYMM = "0701";
     st.DataPath = "Q:\\CODES\\0701\\";
     st.ProgPath = "C:\\VONT\\";
@@ -112,36 +112,36 @@ std::vector<std::string> Numbered(int from, int to) {
 }
 
 TEST_F(ChlWorksheetTest, VialsFollowTheLastOneAndARewrittenStationTakesItsOwnBack) {
-  st().Holdcfg[21] = "000";
+  st().Holdcfg[Cfg::LastChlVial] = "000";
   ChlRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   WorksheetJob first = Save();
   EXPECT_EQ(Vials(first), Numbered(1, 12));
   EXPECT_EQ(Cells(first)["C9"], " 1");
   EXPECT_EQ(Cells(first)["C20"], " 12");
-  EXPECT_EQ(st().Holdcfg[21], " 12");
+  EXPECT_EQ(st().Holdcfg[Cfg::LastChlVial], " 12");
   EXPECT_EQ(Trim(SavedLastVial()), "12");
   EXPECT_EQ(st().ChlCount, 12);
 
   prompter.answers = {Answer::Yes};  // the chl file exists: replace it
   EXPECT_EQ(Vials(Save()), Numbered(1, 12));
-  EXPECT_EQ(st().Holdcfg[21], " 12");
+  EXPECT_EQ(st().Holdcfg[Cfg::LastChlVial], " 12");
 
   prompter.answers = {Answer::No};  // append: the station gets new vials
   EXPECT_EQ(Vials(Save()), Numbered(13, 24));
-  EXPECT_EQ(st().Holdcfg[21], " 24");
+  EXPECT_EQ(st().Holdcfg[Cfg::LastChlVial], " 24");
   EXPECT_EQ(Trim(SavedLastVial()), "24");
 
   prompter.answers = {Answer::Cancel};  // nothing written, no worksheet, no vials
   WriteChlFile(program->cx());
   program->worksheets().Drain();
   EXPECT_EQ(recorder->jobs.size(), 3u);
-  EXPECT_EQ(st().Holdcfg[21], " 24");
+  EXPECT_EQ(st().Holdcfg[Cfg::LastChlVial], " 24");
 }
 
 // A station written again after another station took vials must not take that station's
 // vials: it takes back only vials that are its own and the last ones handed out.
 TEST_F(ChlWorksheetTest, AStationWrittenAgainNeverTakesAnotherStationsVials) {
-  st().Holdcfg[21] = "000";
+  st().Holdcfg[Cfg::LastChlVial] = "000";
   ChlRows({1, 2, 3, 4, 5, 6, 7});
   EXPECT_EQ(Vials(Save()), Numbered(1, 7));  // station 5
   Station("006");
@@ -162,7 +162,7 @@ TEST_F(ChlWorksheetTest, AStationWrittenAgainNeverTakesAnotherStationsVials) {
   program.reset();
   Make();
   program->UseSpreadsheet(recorder);
-  st().Holdcfg[21] = "12";
+  st().Holdcfg[Cfg::LastChlVial] = "12";
   st().StudyCode = st().CruiseYYMM = "0701";
   st().DataPath = "Q:\\CODES\\0701\\";
   st().ProgPath = "C:\\VONT\\";
@@ -174,20 +174,20 @@ TEST_F(ChlWorksheetTest, AStationWrittenAgainNeverTakesAnotherStationsVials) {
   prompter.answers = {Answer::Yes};  // its own and the last of this run: written again, the same
   EXPECT_EQ(Vials(Save()), Numbered(1, 12));
   // The last vial changed by hand (a new box of vials): the station gets vials from the new number.
-  st().Holdcfg[21] = "100";
+  st().Holdcfg[Cfg::LastChlVial] = "100";
   prompter.answers = {Answer::Yes};
   EXPECT_EQ(Vials(Save()), Numbered(101, 112));
 }
 
 TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
-  st().Holdcfg[21] = "40";
+  st().Holdcfg[Cfg::LastChlVial] = "40";
   clock.Fix(DateTime::FromCivil(2015, 12, 31, 23, 50, 0).seconds);  // a quarter hour later is next year
   ChlRows({3, 7, 20});
   program->cx().main().statusPanels[0] = "All files saved/printed...";
   WorksheetJob job = Save();
   std::vector<std::pair<std::string, std::string>> want = {
       {"C3", "Vastrin 0701"}, {"C4", "93.3 26.7"}, {"C5", "ROS"}, {"F3", "JDF"}, {"G3", "01/01/2016"},
-      {"H3", "00:05"}, {"J3", "005"}, {"J5", st().Holdcfg[22]},
+      {"H3", "00:05"}, {"J3", "005"}, {"J5", st().Holdcfg[Cfg::Fluorometer]},
       // rows 3, 7 and 20 in order; row 3's listed volume is 0, row 20 has none in the list
       {"B9", "103"}, {"C9", " 41"}, {"D9", "138"}, {"E9", "8"},
       {"B10", "107"}, {"C10", " 42"}, {"D10", "275"}, {"E10", "8"},
@@ -208,16 +208,16 @@ TEST_F(ChlWorksheetTest, EveryCellOfTheSheet) {
 }
 
 TEST_F(ChlWorksheetTest, AStationWithoutChlSamplesGetsTheHeaderOnlyAndKeepsTheLastVial) {
-  st().Holdcfg[21] = "17";
+  st().Holdcfg[Cfg::LastChlVial] = "17";
   WorksheetJob job = Save();
   EXPECT_EQ(job.cells.size(), 8u);
-  EXPECT_EQ(st().Holdcfg[21], " 17");
+  EXPECT_EQ(st().Holdcfg[Cfg::LastChlVial], " 17");
   EXPECT_EQ(Trim(SavedLastVial()), "17");
 }
 
 TEST_F(ChlWorksheetTest, WithoutTheApplicationTheVialsAreStillHandedOutAndTheValuesKept) {
   program->UseSpreadsheet(std::make_shared<MissingSpreadsheet>());
-  st().Holdcfg[21] = "7";
+  st().Holdcfg[Cfg::LastChlVial] = "7";
   ChlRows({2, 4});
   WriteChlFile(program->cx());
   program->worksheets().Drain();
@@ -232,7 +232,7 @@ TEST_F(ChlWorksheetTest, WithoutTheApplicationTheVialsAreStillHandedOutAndTheVal
   auto values = program->files().ReadLines("Q:\\CODES\\0701\\Chl\\0701ChlForm005.csv");
   ASSERT_TRUE(values);
   std::vector<std::string> want = {"Cell,Value", "C3,Vastrin 0701", "C4,93.3 26.7", "C5,ROS", "F3,JDF",
-                                   "G3,07/16/2015", "H3,14:47", "J3,005", "J5," + st().Holdcfg[22],
+                                   "G3,07/16/2015", "H3,14:47", "J3,005", "J5," + st().Holdcfg[Cfg::Fluorometer],
                                    "B9,102", "C9, 8", "D9,300", "E9,8", "B10,104", "C10, 9", "D10,275", "E10,8",
                                    "Header,", "Footer,VONTv1110.exe"};
   EXPECT_EQ(*values, want);
@@ -319,7 +319,7 @@ TEST_F(ChlWorksheetTest, LibreOfficeFillsPrintsAndStoresTheWorksheet) {
   };
   std::set<fs::path> before = listPdfs();
   program->UseSpreadsheet(InstalledSpreadsheet());
-  st().Holdcfg[21] = "99";
+  st().Holdcfg[Cfg::LastChlVial] = "99";
   ChlRows({1, 2, 19});
   WriteChlFile(program->cx());
   program->worksheets().Drain();

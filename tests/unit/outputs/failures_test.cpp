@@ -50,7 +50,7 @@ TEST_F(Failures, OverwriteYesMovesTheOldFileToItsBackupName) {
     EXPECT_EQ(File(c.backup), first) << c.path;
     EXPECT_EQ(File(c.path), first) << c.path;  // written anew, the same content
   }
-  EXPECT_EQ(st().ChlFileReplaced, kTrue);
+  EXPECT_TRUE(st().ChlFileReplaced);
 }
 
 TEST_F(Failures, TwoReplacementsInOneMinuteKeepBothOldFiles) {
@@ -172,7 +172,7 @@ TEST_F(Failures, CancelWritesEachFileLocally) {
 TEST_F(Failures, AChlFileReplacedInTheProgramFolderAfterAFailedWriteTakesItsVialsBack) {
   std::filesystem::remove(Host("C:\\VONT\\chlfiltvol.txt"));
   program->files().WriteLines("C:\\VONT\\0701CHL005", {"an earlier local save"});
-  st().Holdcfg[21] = "30";
+  st().Holdcfg[Cfg::LastChlVial] = "30";
   st().ChlVialStation = "005";  // the earlier save of this run gave station 5 vials 19 to 30
   st().ChlVialCount = 12;
   st().ChlVialLast = 30;
@@ -197,8 +197,8 @@ TEST_F(Failures, AChlFileReplacedInTheProgramFolderAfterAFailedWriteTakesItsVial
   EXPECT_EQ(prompter.asked[1].title, kNetworkTitle);
   EXPECT_EQ(prompter.asked[2].text, "C:\\VONT\\0701CHL005 exists! Do you want to overwrite? Y/N/Cancel (No will append)");
   EXPECT_EQ(Lines("C:\\VONT\\0701CHL005").size(), 17u);
-  EXPECT_EQ(st().ChlFileReplaced, kTrue);
-  EXPECT_EQ(st().Holdcfg[21], " 30");  // vials 19 to 30 again
+  EXPECT_TRUE(st().ChlFileReplaced);
+  EXPECT_EQ(st().Holdcfg[Cfg::LastChlVial], " 30");  // vials 19 to 30 again
 }
 
 TEST_F(Failures, ALocalFallbackThatFailsTooIsReportedAndLeavesNothingHalfWritten) {
@@ -236,7 +236,7 @@ TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
     loaded.push_back(std::stoi(c.state.OrderOccStr));
     FillRosStation(*this, grid(), [&](int r, const Bottle& b) { Fill(r, b); });
     c.main()["Text1(0)"].text = c.state.OrderOccStr;
-    c.state.LogSaved = kTrue;
+    c.state.LogSaved = true;
     return true;
   };
   std::vector<std::pair<int, int>> progress;
@@ -278,7 +278,7 @@ TEST_F(Failures, RegenerationStopsWhenTheProgressSaysSo) {
   cx().procs.OpenStationLog = [&](Context& c) {
     ++loads;
     c.main()["Text1(0)"].text = c.state.OrderOccStr;
-    c.state.LogSaved = kTrue;
+    c.state.LogSaved = true;
     return true;
   };
   cx().procs.RegenerationProgress = [](int n, int found) {

@@ -25,8 +25,8 @@ class LocalSaves : public SlogCruiseTest {
   void SaveForm(std::initializer_list<Answer> answers) {
     prompter.asked.clear();
     prompter.answers = answers;
-    st().LogSaved = kFalse;
-    st().FormOnlySave = kTrue;
+    st().LogSaved = false;
+    st().FormOnlySave = true;
     SaveAll(cx());
     EXPECT_TRUE(prompter.AllAnswersUsed());
   }
@@ -113,8 +113,8 @@ TEST_F(LocalSaves, TheSaveAsksOnlyWhenTheLogOnTheShareChangedSinceItWasShown) {
     prompter.asked.clear();
     prompter.answers.clear();
     if (asked != "none") prompter.answers = {Answer::Yes};
-    st().LogSaved = kFalse;
-    st().FormOnlySave = kTrue;
+    st().LogSaved = false;
+    st().FormOnlySave = true;
     SaveAll(cx());
     std::vector<std::string> texts = prompter.Texts();
     if (asked == "none") {

@@ -44,7 +44,7 @@ class OutputsTest : public ::testing::Test, protected CruiseProgram {
     // The configuration values as the fixture's configuration file holds them (the chl
     // writer rewrites that file with the next station number).
     std::vector<std::string> values = ReadConfigValues(program->files().ReadLines(kConfigPath).value());
-    for (std::size_t i = 1; i <= 23; ++i) st.Holdcfg[i] = values[i - 1];
+    for (int i = 1; i <= kCfgValues; ++i) st.Holdcfg.Value(i) = values[std::size_t(i - 1)];
     program->cx().main();
   }
   void TearDown() override { program.reset(); }

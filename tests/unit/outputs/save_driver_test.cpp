@@ -23,22 +23,22 @@ TEST_F(SaveDriver, WhetherASaveRequestWrites) {
   struct Case {
     const char* what;
     std::string orderOcc;
-    int logSaved;
-    int formOnly;
+    bool logSaved;
+    bool formOnly;
     std::vector<Answer> answers;
     bool asks;
     bool writes;
   };
   const std::vector<Case> cases = {
-      {"no station", "000", kFalse, kFalse, {}, false, false},
-      {"empty station number", "", kFalse, kFalse, {}, false, false},
-      {"already saved", "005", kTrue, kFalse, {}, false, false},
+      {"no station", "000", false, false, {}, false, false},
+      {"empty station number", "", false, false, {}, false, false},
+      {"already saved", "005", true, false, {}, false, false},
       // Yes is a full save: the station file writer then asks about row 3's Prodo sample.
-      {"Yes", "005", kFalse, kFalse, {Answer::Yes, Answer::No}, true, true},
-      {"No", "005", kFalse, kFalse, {Answer::No}, true, false},
-      {"Cancel", "005", kFalse, kFalse, {Answer::Cancel}, true, false},
-      {"form only", "005", kFalse, kTrue, {}, false, true},
-      {"form only, already saved", "005", kTrue, kTrue, {}, false, false},
+      {"Yes", "005", false, false, {Answer::Yes, Answer::No}, true, true},
+      {"No", "005", false, false, {Answer::No}, true, false},
+      {"Cancel", "005", false, false, {Answer::Cancel}, true, false},
+      {"form only", "005", false, true, {}, false, true},
+      {"form only, already saved", "005", true, true, {}, false, false},
   };
   for (const Case& c : cases) {
     files().Remove(kLog);
@@ -55,14 +55,14 @@ TEST_F(SaveDriver, WhetherASaveRequestWrites) {
       EXPECT_EQ(prompter.asked[0].buttons, Buttons::YesNoCancel) << c.what;
     }
     EXPECT_EQ(files().FileExists(kLog), c.writes) << c.what;
-    EXPECT_EQ(st().FormOnlySave, kFalse) << c.what;
+    EXPECT_FALSE(st().FormOnlySave) << c.what;
     EXPECT_EQ(Status(), "All files saved/printed...") << c.what;
   }
 }
 
 TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
   FillStation();
-  st().LogSaved = kTrue;
+  st().LogSaved = true;
   grid().SetText(4, kO2T, "edited");
   SaveAll(cx());
   EXPECT_TRUE(prompter.asked.empty()) << "a saved log is not written again, also after a grid edit";
@@ -73,7 +73,7 @@ TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
   std::int64_t depthColour = grid().Color(1, kDepth);
   Click("mnuSave");
   ASSERT_TRUE(files().FileExists(kLog));
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
   EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved" + kWriterMarks);
   EXPECT_EQ(grid().Color(1, kNiskin), kLightCyan);
   EXPECT_EQ(grid().Color(kInitialsRow, kSample), kLightCyan);
@@ -81,7 +81,7 @@ TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
   EXPECT_NE(depthColour, kLightCyan);
   EXPECT_EQ(grid().Row(), 1);
   EXPECT_EQ(grid().Col(), kFlask);
-  EXPECT_EQ(st().Holdcfg[5], "006");
+  EXPECT_EQ(st().Holdcfg[Cfg::NextStation], "006");
   EXPECT_EQ(Lines("C:\\VONT\\VONT.cfg")[4], "006");
   EXPECT_EQ(Lines("C:\\VONT\\VONT.cfg").size(), 23u);
 
@@ -92,7 +92,7 @@ TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].text, "Do you want to save this form? Y/N");
   EXPECT_EQ(prompter.asked[0].title, "Save the form?");
-  EXPECT_EQ(st().FormOnlySave, kFalse);
+  EXPECT_FALSE(st().FormOnlySave);
 
   prompter.asked.clear();
   prompter.answers = {Answer::Yes, Answer::Yes};  // save the form; overwrite
@@ -148,14 +148,14 @@ TEST_F(SaveDriver, AFullSaveRunsEveryWriterInTurnWhateverOneOfThemDoes) {
   EXPECT_TRUE(files().FileExists("C:\\VONT\\0701stacst"));
   EXPECT_TRUE(files().FileExists("Q:\\CODES\\0701\\Chl\\CHL005"));
   EXPECT_EQ(grid().Text(kInitialsRow, kComments), "Sample Logs Saved+.Box+Chl File+Form");
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
   EXPECT_EQ(Status(), "All files saved/printed...");
 }
 
 TEST_F(SaveDriver, OverwriteAnswersKeepTheEarlierFile) {
   FillStation();
   Write(kLog, {"the earlier log"});
-  st().FormOnlySave = kTrue;
+  st().FormOnlySave = true;
   prompter.answers = {Answer::Yes};
   SaveAll(cx());
   EXPECT_EQ(Read(kLog + "23Dec25_1432.csv"), "the earlier log\r\n");
@@ -163,8 +163,8 @@ TEST_F(SaveDriver, OverwriteAnswersKeepTheEarlierFile) {
   std::string firstSave = Read(kLog);
 
   // A second save in the same minute finds that name taken: the kept copies stay apart.
-  st().LogSaved = kFalse;
-  st().FormOnlySave = kTrue;
+  st().LogSaved = false;
+  st().FormOnlySave = true;
   prompter.answers = {Answer::Yes};
   SaveAll(cx());
   EXPECT_EQ(Read(kLog + "23Dec25_1432.csv"), "the earlier log\r\n");
@@ -173,20 +173,20 @@ TEST_F(SaveDriver, OverwriteAnswersKeepTheEarlierFile) {
   // No keeps the earlier file under the name without ".csv" and still writes the log on screen.
   SetClock(9, 5);
   grid().SetText(2, kO2T, "12.0");
-  st().LogSaved = kFalse;
-  st().FormOnlySave = kTrue;
+  st().LogSaved = false;
+  st().FormOnlySave = true;
   prompter.answers = {Answer::No};
   SaveAll(cx());
   EXPECT_TRUE(files().FileExists(kLog + "23Dec25_0905"));
   EXPECT_EQ(Split(Lines(kLog)[3])[6], "12.0");
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
 }
 
 TEST_F(SaveDriver, CruiseBottleAndSampleIdFiles) {
   FillStation(20);
   grid().SetText(5, kComments, "LEAKY, OPEN");
   pgrid().SetText(5, 12, "pc");
-  st().FormOnlySave = kTrue;
+  st().FormOnlySave = true;
   SaveAll(cx());
   std::vector<std::string> btl = Lines(kBtl);
   ASSERT_EQ(btl.size(), 21u);
@@ -211,8 +211,8 @@ TEST_F(SaveDriver, CruiseBottleAndSampleIdFiles) {
 
   // Each save appends again; a gap at row 7 ends the bottle lines there.
   grid().SetText(7, kSample, "");
-  st().LogSaved = kFalse;
-  st().FormOnlySave = kTrue;
+  st().LogSaved = false;
+  st().FormOnlySave = true;
   prompter.answers = {Answer::Yes};
   SaveAll(cx());
   EXPECT_EQ(Lines(kBtl).size(), 21u + 6u);
@@ -220,8 +220,8 @@ TEST_F(SaveDriver, CruiseBottleAndSampleIdFiles) {
   // A Sample cell holding a blank is not empty: the bottle lines go on past it, as the station
   // csv file's rows do.
   grid().SetText(7, kSample, " ");
-  st().LogSaved = kFalse;
-  st().FormOnlySave = kTrue;
+  st().LogSaved = false;
+  st().FormOnlySave = true;
   prompter.answers = {Answer::Yes};
   SaveAll(cx());
   EXPECT_EQ(Lines(kBtl).size(), 27u + 20u);
@@ -229,8 +229,8 @@ TEST_F(SaveDriver, CruiseBottleAndSampleIdFiles) {
   // With the cast table there the files are appended to as well, all 24 bottles.
   Write("Q:\\CODES\\0701\\CSV\\0701casts.csv", {"casts"});
   FillStation(24);
-  st().LogSaved = kFalse;
-  st().FormOnlySave = kTrue;
+  st().LogSaved = false;
+  st().FormOnlySave = true;
   prompter.answers = {Answer::Yes};
   SaveAll(cx());
   EXPECT_EQ(Lines(kBtl).size(), 47u + 24u);
@@ -242,7 +242,7 @@ TEST_F(SaveDriver, NetworkFailuresFallBackToTheProgramFolder) {
   files().FailWritesUnder("Q:\\");
   // Sample log: Cancel. BTL.csv: three Retries take the counter above 3. SampID.csv: Cancel.
   prompter.answers = {Answer::Cancel, Answer::Retry, Answer::Retry, Answer::Retry, Answer::Cancel};
-  st().FormOnlySave = kTrue;
+  st().FormOnlySave = true;
   SaveAll(cx());
   // The hint of the sample log file belongs to it alone: the cruise files' Retries show none.
   std::vector<std::string> want = {RetryText(kLog), RetryText(kBtl), RetryText(kBtl), RetryText(kBtl),
@@ -256,7 +256,7 @@ TEST_F(SaveDriver, NetworkFailuresFallBackToTheProgramFolder) {
   EXPECT_EQ(Lines("C:\\VONT\\0701005SampID.csv").size(), 2u);
   EXPECT_FALSE(files().FileExists(kLog));
   EXPECT_FALSE(files().FileExists(kBtl));
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
 }
 
 TEST_F(SaveDriver, AFailingShareNeverCostsTheStationItsLog) {
@@ -265,7 +265,7 @@ TEST_F(SaveDriver, AFailingShareNeverCostsTheStationItsLog) {
   files().FailWritesUnder("Q:\\CODES\\0701\\LOGS\\");
   // Overwrite Yes, Retry (fails again: the hint), overwrite Yes again, Cancel: written locally.
   prompter.answers = {Answer::Yes, Answer::Retry, Answer::Yes, Answer::Cancel};
-  st().FormOnlySave = kTrue;
+  st().FormOnlySave = true;
   SaveAll(cx());
   std::vector<std::string> texts = prompter.Texts();
   ASSERT_EQ(texts.size(), 5u);
@@ -279,17 +279,17 @@ TEST_F(SaveDriver, AFailingShareNeverCostsTheStationItsLog) {
   // Nowhere to write: the save says so and the log stays unsaved.
   files().FailWritesUnder("C:\\VONT\\");
   prompter.asked.clear();
-  st().LogSaved = kFalse;
-  st().FormOnlySave = kTrue;
+  st().LogSaved = false;
+  st().FormOnlySave = true;
   prompter.answers = {Answer::Yes, Answer::Cancel, Answer::Yes, Answer::Cancel};
   SaveAll(cx());
   EXPECT_EQ(prompter.Texts().back(),
             "The sample log was not saved: unable to write to C:\\VONT\\0701005SLog.csv.");
-  EXPECT_EQ(st().LogSaved, kFalse);
+  EXPECT_FALSE(st().LogSaved);
   EXPECT_EQ(Status(), "Sample log NOT saved...");
   EXPECT_EQ(Read(kLog), "the earlier log\r\n");
   EXPECT_EQ(Lines(kBtl).size(), 21u);
-  EXPECT_EQ(st().Holdcfg[5], "006") << "unchanged since the first save";
+  EXPECT_EQ(st().Holdcfg[Cfg::NextStation], "006") << "unchanged since the first save";
 }
 
 // A save that was asked for but could be written nowhere keeps the station on screen: NEXT,
@@ -318,7 +318,7 @@ TEST_F(SaveDriver, AFailedSaveKeepsTheStationOnScreen) {
     EXPECT_EQ(main()["Text1(0)"].text, "005") << m.what;
     EXPECT_EQ(st().OrderOccStr, "005") << m.what;
     EXPECT_EQ(grid().Text(1, kO2T), "11.5") << m.what;
-    EXPECT_EQ(st().LogSaved, kFalse) << m.what;
+    EXPECT_FALSE(st().LogSaved) << m.what;
     EXPECT_FALSE(Ended()) << m.what;
   }
   // No: the user lets the log go.
@@ -334,16 +334,16 @@ TEST_F(SaveDriver, WithoutADataFolderASaveIsNotReportedAsDone) {
   st().DataPath.clear();
   for (bool formOnly : {false, true}) {
     prompter.asked.clear();
-    st().LogSaved = kFalse;
-    st().FormOnlySave = formOnly ? kTrue : kFalse;
+    st().LogSaved = false;
+    st().FormOnlySave = formOnly;
     prompter.answers = {Answer::Yes};
     EXPECT_FALSE(SaveAll(cx())) << formOnly;
     EXPECT_EQ(prompter.Texts().back(),
               "The sample log was not saved: no data folder is set in C:\\VONT\\VONT.cfg.")
         << formOnly;
     EXPECT_EQ(Status(), "Sample log NOT saved...") << formOnly;
-    EXPECT_EQ(st().LogSaved, kFalse) << formOnly;
-    EXPECT_EQ(st().FormOnlySave, kFalse) << formOnly;
+    EXPECT_FALSE(st().LogSaved) << formOnly;
+    EXPECT_FALSE(st().FormOnlySave) << formOnly;
     EXPECT_FALSE(files().FileExists(kLog)) << formOnly;
   }
 }
@@ -351,19 +351,19 @@ TEST_F(SaveDriver, WithoutADataFolderASaveIsNotReportedAsDone) {
 TEST_F(SaveDriver, SaveConfigFileNeedsTheConfigurationFile) {
   main()["Text1(0)"].text = "011";
   SaveConfigFile(cx());
-  EXPECT_EQ(st().Holdcfg[5], "012");
+  EXPECT_EQ(st().Holdcfg[Cfg::NextStation], "012");
   EXPECT_EQ(Lines("C:\\VONT\\VONT.cfg")[4], "012");
   files().Remove("C:\\VONT\\VONT.cfg");
   main()["Text1(0)"].text = "020";
   SaveConfigFile(cx());
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Unable to find cfg file C:\\VONT\\VONT.cfg"});
-  EXPECT_EQ(st().Holdcfg[5], "012");
+  EXPECT_EQ(st().Holdcfg[Cfg::NextStation], "012");
   EXPECT_FALSE(files().FileExists("C:\\VONT\\VONT.cfg"));
 }
 
 TEST_F(SaveDriver, FileMenuLoadEntries) {
   FillStation();
-  st().FormOnlySave = kTrue;
+  st().FormOnlySave = true;
   SaveAll(cx());
   grid().SetText(1, kO2T, "");
 

@@ -110,7 +110,7 @@ TEST_F(StationFiles, StationWithBottleComments) {
              .salt = "1", .comment = comments[r - 1]});
   WriteAll();
   EXPECT_TRUE(prompter.asked.empty());
-  EXPECT_EQ(st().NavPositionUsed, kTrue);
+  EXPECT_TRUE(st().NavPositionUsed);
   CompareWith("comments_008", {"Q:\\CODES\\0701\\salt\\salt008", "Q:\\CODES\\0701\\O2\\00802.box",
                                "Q:\\CODES\\0701\\csv\\0701008.csv", "Q:\\CODES\\0701\\csv\\0701casts.csv",
                                "Q:\\CODES\\0701\\stacst\\stacst", "Q:\\CODES\\0701\\Chl\\CHL008"});

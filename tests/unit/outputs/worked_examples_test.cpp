@@ -116,7 +116,7 @@ TEST_F(Examples, ChlLineWithDefaults) {
   const std::string noVolumes = "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml...";
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{noVolumes, noVolumes}));
   EXPECT_EQ(st().ChlCount, 3);
-  EXPECT_EQ(st().ChlFileReplaced, kFalse);
+  EXPECT_FALSE(st().ChlFileReplaced);
   EXPECT_EQ(grid().Text(25, 17), "+Chl File+Form");
   // The configuration file is written anew with the next station number after Proc# 005.
   auto cfg = Lines("C:\\VONT\\VONT.cfg");
@@ -454,7 +454,7 @@ TEST_F(Examples, StationCastSummaryRecords) {
                           "93.3  26.7");
   EXPECT_EQ(lines[2], std::string("   01   05   02010107  ROS3250.1N11720.5W1250     24") + " BOTTLE ROSETTE  " +
                           "93.3  26.7");
-  EXPECT_EQ(st().NavPositionUsed, kFalse);
+  EXPECT_FALSE(st().NavPositionUsed);
   EXPECT_EQ(st().CastTimeLocal, "Jan 01 2007 04:50:11");
   ASSERT_TRUE(st().CastTimeUtc.has_value());
   EXPECT_EQ(FormatDate(*st().CastTimeUtc, "DD-MMM-YYYY HH:MM:SS"), "01-Jan-2007 12:50:13");
@@ -497,7 +497,7 @@ TEST_F(Examples, StationCastSummaryFromTheNavigationFile) {
   // The marks have no position columns: the navigation file's position; mark 1 at 04:52:11.
   EXPECT_EQ(lines[2], std::string("   01  105   02010107  ROS3250.1N11720.5W1252     12") + " BTL PRODO-ROS   " +
                           "81.6  50.0");
-  EXPECT_EQ(st().NavPositionUsed, kTrue);
+  EXPECT_TRUE(st().NavPositionUsed);
 }
 
 TEST_F(Examples, StationCastSummaryFromTheHeaderAlone) {

@@ -27,7 +27,7 @@ bool Selected(Form& f, const std::string& name) { return f[name].value; }
 
 TEST(PartnerLoad, ReadsItsFilesIntoTheHiddenWindow) {
   PartnerRun h;
-  auto holdcfgBefore = std::array<std::string, 26>{};
+  ConfigValues holdcfgBefore;
   h.program->Start();
   holdcfgBefore = h.st().Holdcfg;
   h.main()["Text1(4)"].text = "05-Jul-2007";
@@ -66,7 +66,7 @@ TEST(PartnerLoad, ReadsItsFilesIntoTheHiddenWindow) {
   EXPECT_EQ(p["Combo1(6)"].items, (std::vector<std::string>{"1", "2", "3", "Mod3"}));
   EXPECT_EQ(p["Combo1(6)"].text, "1");
   // The partner's values never reach the cruise configuration.
-  EXPECT_EQ(h.st().Holdcfg, holdcfgBefore);
+  EXPECT_EQ(h.st().Holdcfg.Slots(), holdcfgBefore.Slots());
   EXPECT_EQ(h.st().ProjectName, "Vastrin");
   EXPECT_EQ(h.st().StudyCode, "0701");
   auto* pf = PartnerWindow(h.cx());

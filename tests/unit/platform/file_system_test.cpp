@@ -242,6 +242,15 @@ TEST_F(Files, WriteLinesEndsEveryLineWithCrLfAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(LeftoversBelow(t.path()));
 }
 
+TEST_F(Files, Utf8LfLinesAreConvertedFromTheCodePageAndEndInLfAlone) {
+  FileSystem fsys = Make();
+  ASSERT_TRUE(fsys.WriteLines("C:\\VONT\\x_hy1.csv", {"BOTTLE", "# caf\xE9 f\xFCr", "END_DATA"}, TextFormat::Utf8Lf));
+  EXPECT_EQ(t.Read("c/Vont/x_hy1.csv"), "BOTTLE\n# caf\xC3\xA9 f\xC3\xBCr\nEND_DATA\n");
+  // The default stays the program's own: the code page's bytes and CR LF.
+  ASSERT_TRUE(fsys.WriteLines("C:\\VONT\\y.txt", {"caf\xE9"}));
+  EXPECT_EQ(t.Read("c/Vont/y.txt"), "caf\xE9\r\n");
+}
+
 TEST_F(Files, AFailedWriteLeavesTheOldFile) {
   FileSystem fsys = Make();
   fs::create_directories(t.path() / "c/Vont/folder");

@@ -37,7 +37,7 @@ std::string StationLine(int k) {
 
 class StationList : public ::testing::Test {
  protected:
-  void SetUp() override { h.st().Holdcfg[23] = " StationList113.csv"; }
+  void SetUp() override { h.st().Holdcfg[Cfg::StationList] = " StationList113.csv"; }
   void WriteList(std::vector<std::string> lines) { h.Write("C:\\VONT\\StationList113.csv", lines); }
   std::vector<std::string> Stations(int n) {
     std::vector<std::string> lines = {"Line,Sta,Lat,Lon,Type,Depth"};
@@ -88,7 +88,7 @@ TEST_F(StationList, LimitsOfTheTable) {
   };
   for (Case c : {Case{115, 0, true, 115}, Case{116, 0, false, 115}, Case{10, 3, false, 2}}) {
     Harness local;
-    local.st().Holdcfg[23] = "StationList113.csv";
+    local.st().Holdcfg[Cfg::StationList] = "StationList113.csv";
     std::vector<std::string> lines = Stations(c.stations);
     if (c.badLineAt) lines[std::size_t(c.badLineAt)] = "1,2,3,4,5,6,7,8";
     local.Write("C:\\VONT\\StationList113.csv", lines);
@@ -113,7 +113,7 @@ TEST_F(StationList, MissingEmptyTitleOnlyAndOddFilesLeaveTheGridUnset) {
   EXPECT_EQ(ListGrid().Text(0, 0), "");
   for (std::vector<std::string> lines : {std::vector<std::string>{}, std::vector<std::string>{"title only"}}) {
     Harness local;
-    local.st().Holdcfg[23] = "StationList113.csv";
+    local.st().Holdcfg[Cfg::StationList] = "StationList113.csv";
     local.Write("C:\\VONT\\StationList113.csv", lines);
     LoadStationListWindow(local.cx());
     EXPECT_EQ(local.cx().forms.Get(kStationListWindow)->grid()->Text(0, 0), "");
@@ -123,7 +123,7 @@ TEST_F(StationList, MissingEmptyTitleOnlyAndOddFilesLeaveTheGridUnset) {
   // a title and only short lines: no entry, but the list is laid out with its order numbers
   {
     Harness local;
-    local.st().Holdcfg[23] = "StationList113.csv";
+    local.st().Holdcfg[Cfg::StationList] = "StationList113.csv";
     local.Write("C:\\VONT\\StationList113.csv", {"title", "", "a,b", "    ,"});
     LoadStationListWindow(local.cx());
     Grid& g = *local.cx().forms.Get(kStationListWindow)->grid();
@@ -134,7 +134,7 @@ TEST_F(StationList, MissingEmptyTitleOnlyAndOddFilesLeaveTheGridUnset) {
   }
   // a line of 100 000 characters and binary bytes are stations like any other
   Harness local;
-  local.st().Holdcfg[23] = "StationList113.csv";
+  local.st().Holdcfg[Cfg::StationList] = "StationList113.csv";
   local.Write("C:\\VONT\\StationList113.csv", {"t", std::string(100000, 'x'), std::string("\x01\xff\x00z,9", 6)});
   LoadStationListWindow(local.cx());
   EXPECT_EQ(local.st().StationTable.Get(1, 0).size(), 100000u);
@@ -146,7 +146,7 @@ TEST_F(StationList, DisplayShowsTheListReadAtStartAndExitHidesIt) {
   WriteList(Stations(3));
   LoadStationListWindow(h.cx());
   WriteList(Stations(5));
-  h.st().Holdcfg[23] = "Other.csv";
+  h.st().Holdcfg[Cfg::StationList] = "Other.csv";
   h.Click("frmSampForm", "mnuDisplay");
   Form& w = *h.cx().forms.Get(kStationListWindow);
   EXPECT_TRUE(w.visible());

@@ -111,13 +111,13 @@ TEST(DicCellDoubleClick, IssueAddAndTakeBack) {
                                        {Answer::OK, "231", "231", "LEAKY;DIC"}}},
                         Case{"Prodo;", {{Answer::OK, "231", "231", "Prodo;DIC"}}}}) {
     Harness h;
-    h.st().Holdcfg[19] = "230";
+    h.st().Holdcfg[Cfg::LastDicNumber] = "230";
     h.grid().SetText(5, kComments, c.comment);
     for (const Step& s : c.steps) {
       if (s.answer != Answer::OK) h.prompter.answers.push_back(s.answer);
       DicCellDoubleClick(h.cx(), 5);
       EXPECT_EQ(h.grid().Text(5, kDIC), s.cell);
-      EXPECT_EQ(h.st().Holdcfg[19], s.running);
+      EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], s.running);
       EXPECT_EQ(h.grid().Text(5, kComments), s.comment);
     }
     EXPECT_TRUE(h.prompter.answers.empty());
@@ -126,7 +126,7 @@ TEST(DicCellDoubleClick, IssueAddAndTakeBack) {
 
 TEST(DicCellDoubleClick, EraseQuestionAndOlderNumbersAreNotIssuedTwice) {
   Harness h;
-  h.st().Holdcfg[19] = "230";
+  h.st().Holdcfg[Cfg::LastDicNumber] = "230";
   DicCellDoubleClick(h.cx(), 1);  // 231
   DicCellDoubleClick(h.cx(), 2);  // 232
   h.prompter.answers = {Answer::Yes};
@@ -135,15 +135,15 @@ TEST(DicCellDoubleClick, EraseQuestionAndOlderNumbersAreNotIssuedTwice) {
   EXPECT_EQ(h.prompter.asked[0].text, "Erase bottle entry? Y/N - No will add a sample");
   EXPECT_EQ(h.prompter.asked[0].title, "Yes to clear the cell; No to add");
   EXPECT_EQ(h.grid().Text(1, kDIC), "");
-  EXPECT_EQ(h.st().Holdcfg[19], "232");  // 231 is not the last issued: not taken back
+  EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "232");  // 231 is not the last issued: not taken back
   DicCellDoubleClick(h.cx(), 3);
   EXPECT_EQ(h.grid().Text(3, kDIC), "233");
 }
 
 TEST(PhWindow, IssuesCheckNumbersAfterTheRunningDicNumber) {
   Harness h;
-  h.st().Holdcfg[19] = "240";
-  h.st().Holdcfg[20] = "2";
+  h.st().Holdcfg[Cfg::LastDicNumber] = "240";
+  h.st().Holdcfg[Cfg::PhCheckSamples] = "2";
   h.Click("frmSampForm", "mnuPH");
   Form* w = h.cx().forms.Get(kPhWindow);
   ASSERT_TRUE(w && w->visible());
@@ -152,19 +152,19 @@ TEST(PhWindow, IssuesCheckNumbersAfterTheRunningDicNumber) {
   EXPECT_EQ((*w)["Text1(2)"].text, "241");
   EXPECT_EQ((*w)["Text1(3)"].text, "242");
   EXPECT_EQ((*w)["Text1(4)"].text, "");
-  EXPECT_EQ(h.st().Holdcfg[19], "242");
+  EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "242");
 
   h.Click(kPhWindow, "Command1(0)");  // count unchanged: nothing
-  EXPECT_EQ(h.st().Holdcfg[19], "242");
+  EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "242");
   (*w)["Text1(1)"].text = "3";
   h.Click(kPhWindow, "Command1(0)");
   EXPECT_EQ((*w)["Text1(4)"].text, "243");
-  EXPECT_EQ(h.st().Holdcfg[19], "243");
+  EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "243");
   (*w)["Text1(1)"].text = "1";
   h.Click(kPhWindow, "Command1(0)");
   EXPECT_EQ((*w)["Text1(2)"].text, "241");
   EXPECT_EQ((*w)["Text1(3)"].text, "");
-  EXPECT_EQ(h.st().Holdcfg[19], "241");
+  EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "241");
   EXPECT_TRUE(w->visible());
   EXPECT_TRUE(h.prompter.asked.empty());
 
@@ -175,13 +175,13 @@ TEST(PhWindow, IssuesCheckNumbersAfterTheRunningDicNumber) {
 TEST(PhWindow, CountOutsideOneToFourIssuesNothing) {
   for (const char* count : {"0", "5", "-1", "x", ""}) {
     Harness h;
-    h.st().Holdcfg[19] = "240";
-    h.st().Holdcfg[20] = count;
+    h.st().Holdcfg[Cfg::LastDicNumber] = "240";
+    h.st().Holdcfg[Cfg::PhCheckSamples] = count;
     h.Click("frmSampForm", "mnuPH");
     EXPECT_EQ(h.prompter.Texts(),
               std::vector<std::string>{"Only 4 or less check samples per station are allowed right now..."})
         << count;
-    EXPECT_EQ(h.st().Holdcfg[19], "240");
+    EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "240");
     EXPECT_EQ((*h.cx().forms.Get(kPhWindow))["Text1(2)"].text, "");
   }
 }

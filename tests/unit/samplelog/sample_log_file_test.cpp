@@ -23,8 +23,8 @@ class SampleLogFile : public SlogCruiseTest {
  protected:
   // A save of the log only, as "Save Form Only" does it; Yes to the overwrite question.
   void Save() {
-    st().LogSaved = kFalse;
-    st().FormOnlySave = kTrue;
+    st().LogSaved = false;
+    st().FormOnlySave = true;
     if (files().FileExists(kLog)) prompter.answers.push_back(Answer::Yes);
     SaveAll(cx());
   }
@@ -197,7 +197,7 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
   EXPECT_EQ(pg.Text(kInitialsRow, 12), "Sample Log Updated");
   EXPECT_EQ(pg.Row(), 2);
   EXPECT_EQ(pg.Col(), 2);
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
 
   // A code that is none of the group's (or an empty one) sets no option: the group keeps the
   // option it had, and the number boxes are not read.
@@ -259,13 +259,13 @@ TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
   };
   for (const Bad& b : bad) {
     prompter.asked.clear();
-    st().LogSaved = kFalse;
+    st().LogSaved = false;
     main()["Text1(0)"].text = "keep";
     WriteRaw(kPath, b.bytes);
     LoadSampleLog(cx(), kPath);
     ASSERT_EQ(prompter.asked.size(), 1u) << b.what;
     EXPECT_EQ(prompter.asked[0].text, b.message) << b.what;
-    EXPECT_EQ(st().LogSaved, kFalse) << b.what;
+    EXPECT_FALSE(st().LogSaved) << b.what;
     EXPECT_EQ(main()["Text1(0)"].text, "keep") << b.what;
   }
 
@@ -275,7 +275,7 @@ TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
   LoadSampleLog(cx(), kPath);
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(main()["Text1(0)"].text, "004");
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
 
   // A line of too many fields: the splitter's message, the rest of the line dropped.
   prompter.asked.clear();
@@ -288,7 +288,7 @@ TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
   EXPECT_EQ(grid().Text(1, 17), "f17");
   EXPECT_EQ(pgrid().Text(1, 12), "f30");
   EXPECT_EQ(grid().Text(2, 0).size(), 100000u);
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
 
   prompter.asked.clear();
   OpenLogFile(cx(), "Q:\\CODES\\0701\\LOGS\\none.csv");
@@ -330,7 +330,7 @@ TEST_F(SampleLogFile, IlogPlacesRowsByBottleNumber) {
   EXPECT_EQ(grid().Text(11, kO2T), "") << "rows after the highest bottle are cleared";
   EXPECT_EQ(grid().Text(11, kNiskin), "");
   EXPECT_EQ(grid().Text(kInitialsRow, kSample), "");
-  EXPECT_EQ(st().LogSaved, kTrue);
+  EXPECT_TRUE(st().LogSaved);
 
   Write(kPath, File("5,,Ins", {RowLine({{0, "Nisk"}}), RowLine({{0, "26"}, {6, "1"}})}));
   LoadSampleLog(cx(), kPath);
@@ -373,7 +373,7 @@ TEST_F(SampleLogFile, MergeOldLogTakesFlasksTemperaturesCommentsAndInitials) {
   EXPECT_EQ(g.Text(kInitialsRow, kFlask), "AB");
   EXPECT_EQ(g.Text(kInitialsRow, kComments), "ZZ");
   EXPECT_EQ(g.Text(1, kDepth), "480.0") << "the rest of the log stays";
-  EXPECT_EQ(st().LogSaved, kTrue) << "a load in the merge mode sets LogSaved; Load O2s clears it after";
+  EXPECT_TRUE(st().LogSaved) << "a load in the merge mode sets LogSaved; Load O2s clears it after";
   EXPECT_EQ(st().LoadMode, "MERGELOGS");
 }
 

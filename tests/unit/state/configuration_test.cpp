@@ -40,11 +40,11 @@ class Config : public ::testing::Test {
 
 TEST_F(Config, MissingFileIsReportedAndEndsStartUp) {
   t.Remove("c/vont/VONT.cfg");
-  st.Holdcfg[1] = "before";
+  st.Holdcfg[Cfg::Project] = "before";
   EXPECT_FALSE(Load());
   ASSERT_EQ(p.Texts(), std::vector<std::string>{"Unable to find C:\\VONT\\VONT.cfg"});
   EXPECT_EQ(p.asked[0].buttons, Buttons::OK);
-  EXPECT_EQ(st.Holdcfg[1], "before");
+  EXPECT_EQ(st.Holdcfg[Cfg::Project], "before");
 }
 
 TEST_F(Config, ReadsTheValuesAndDerivesTheState) {
@@ -52,14 +52,14 @@ TEST_F(Config, ReadsTheValuesAndDerivesTheState) {
   ASSERT_TRUE(Load());
   EXPECT_TRUE(p.asked.empty()) << p.Texts()[0];
   auto want = FixtureConfig();
-  for (int i = 1; i <= 23; ++i) EXPECT_EQ(st.Holdcfg[std::size_t(i)], want[std::size_t(i - 1)]) << i;
-  EXPECT_EQ(st.Holdcfg[0], "");
-  EXPECT_EQ(st.Holdcfg[24], "");
+  for (int i = 1; i <= 23; ++i) EXPECT_EQ(st.Holdcfg.Value(i), want[std::size_t(i - 1)]) << i;
+  EXPECT_EQ(st.Holdcfg.Value(0), "");
+  EXPECT_EQ(st.Holdcfg.Value(24), "");
   EXPECT_EQ(st.ProjectName, "Vastrin");
   EXPECT_EQ(st.StudyCode, "0701");
   EXPECT_EQ(st.CruiseYYMM, "0701");
   EXPECT_EQ(st.ShipName, "R/V Roger Revelle");
-  EXPECT_EQ(st.ShipFlag, kFalse);
+  EXPECT_FALSE(st.ShipFlag);
   EXPECT_EQ(st.Leg, "I");
   EXPECT_EQ(st.OrderOcc, 5);
   EXPECT_EQ(st.OrderOccStr, "005");
@@ -85,8 +85,8 @@ TEST_F(Config, EmptyLinesTakeNoNumberAndExtraLinesAreIgnored) {
   spaced.push_back("");
   WriteConfig(spaced);
   ASSERT_TRUE(Load());
-  for (int i = 1; i <= 23; ++i) EXPECT_EQ(st.Holdcfg[std::size_t(i)], lines[std::size_t(i - 1)]) << i;
-  EXPECT_EQ(st.Holdcfg[24], "");
+  for (int i = 1; i <= 23; ++i) EXPECT_EQ(st.Holdcfg.Value(i), lines[std::size_t(i - 1)]) << i;
+  EXPECT_EQ(st.Holdcfg.Value(24), "");
 }
 
 TEST_F(Config, LineEndsOtherThanCrLf) {
@@ -97,8 +97,8 @@ TEST_F(Config, LineEndsOtherThanCrLf) {
   for (const std::string& bytes : {lf, cr}) {
     WriteConfig(bytes);
     ASSERT_TRUE(Load());
-    EXPECT_EQ(st.Holdcfg[23], "StationList113.csv");
-    EXPECT_EQ(st.Holdcfg[7], "C:\\VONT");
+    EXPECT_EQ(st.Holdcfg[Cfg::StationList], "StationList113.csv");
+    EXPECT_EQ(st.Holdcfg[Cfg::ProgramPath], "C:\\VONT");
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(Config, DerivedValues) {
     st = ProgramState{};
     ASSERT_TRUE(Load());
     EXPECT_EQ(st.*c.field, c.want) << "value " << c.index << " = " << c.value;
-    EXPECT_EQ(st.Holdcfg[std::size_t(c.index)], Trim(c.value)) << "Holdcfg keeps the value as read";
+    EXPECT_EQ(st.Holdcfg.Value(c.index), Trim(c.value)) << "Holdcfg keeps the value as read";
   }
 }
 
@@ -152,8 +152,8 @@ TEST_F(Config, NextStationNumber) {
 }
 
 TEST_F(Config, TheFlaggedVessel) {
-  for (auto [ship, flag] : std::vector<std::pair<std::string, int>>{
-           {"R/V New Horizon", kTrue}, {"new horizon", kTrue}, {"R/V Roger Revelle", kFalse}, {"", kFalse}}) {
+  for (auto [ship, flag] : std::vector<std::pair<std::string, bool>>{
+           {"R/V New Horizon", true}, {"new horizon", true}, {"R/V Roger Revelle", false}, {"", false}}) {
     auto lines = FixtureConfig();
     lines[2] = ship;
     WriteConfig(lines);
@@ -228,12 +228,12 @@ TEST_F(Config, BadConfigurationFilesNeverStopStartUp) {
     st = ProgramState{};
     p.asked.clear();
     ASSERT_TRUE(Load()) << c.name;
-    EXPECT_EQ(st.Holdcfg[24], "") << c.name;
+    EXPECT_EQ(st.Holdcfg.Value(24), "") << c.name;
     for (const auto& q : p.asked) EXPECT_EQ(q.buttons, Buttons::OK) << c.name;
   }
   // the last case: blank lines give empty values and every list is reported missing
-  EXPECT_EQ(st.Holdcfg[1], "\t");
-  EXPECT_EQ(st.Holdcfg[2], "");
+  EXPECT_EQ(st.Holdcfg[Cfg::Project], "\t");
+  EXPECT_EQ(st.Holdcfg[Cfg::Study], "");
   EXPECT_EQ(st.OrderOcc, 0);
   EXPECT_EQ(p.asked.size(), 6u);
 }
@@ -245,7 +245,7 @@ TEST_F(Config, ALongLineIsOneValue) {
   WriteConfig(lines);
   ASSERT_TRUE(Load());
   EXPECT_EQ(st.ProjectName.size(), 100000u);
-  EXPECT_EQ(st.Holdcfg[2], "0701");
+  EXPECT_EQ(st.Holdcfg[Cfg::Study], "0701");
   ASSERT_EQ(p.asked.size(), 1u);
   EXPECT_EQ(p.asked[0].text, "Can't find C:\\VONT\\" + lines[9] + ", fix/find and rerun...");
 }
@@ -285,7 +285,7 @@ TEST(ReadConfigValues, TwentyThreeValues) {
 
 TEST(ConfigFileLines, ExactlyTheTwentyThreeValues) {
   ProgramState st;
-  for (int i = 0; i < 26; ++i) st.Holdcfg[std::size_t(i)] = "v" + std::to_string(i);
+  for (int i = 0; i < 26; ++i) st.Holdcfg.Value(i) = "v" + std::to_string(i);
   auto lines = ConfigFileLines(st);
   ASSERT_EQ(lines.size(), 23u);
   EXPECT_EQ(lines.front(), "v1");
