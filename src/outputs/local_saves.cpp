@@ -48,12 +48,11 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
   auto local = files.FileExists(s.local) ? files.ReadBytes(s.local) : std::nullopt;
   if (!local) return Sent::Gone;
   std::vector<std::string> lines = FileSystem::SplitLines(*local);
-  auto there = files.FileExists(s.share) ? files.ReadLines(s.share) : std::nullopt;
   if (s.kind == LocalSave::Kind::Append) {
-    // The header line the local file was started with goes in only where the cruise file is
-    // new; the append, under the file's lock, decides that with every other workstation's.
+    // The local file was started with the cruise file's header line: it goes in only where the
+    // share has no such file yet.
     std::vector<std::string> header;
-    if (!lines.empty() && (!there || there->empty() || lines.front() == there->front())) {
+    if (!lines.empty()) {
       header.push_back(lines.front());
       lines.erase(lines.begin());
     }
@@ -65,15 +64,15 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
     return Sent::Copied;
   }
   std::string kept;
-  if (there) {
+  if (files.FileExists(s.share)) {
     std::string backup = s.backup;
     if (backup.empty()) {
       DateTime now = NowLocal(cx);
       backup = s.share + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "");
     }
-    kept = FreeBackupName(files, backup, s.backupExt);
     // Kept beside it, so that the share never lacks the file while this one is written.
-    if (!files.KeepCopy(s.share, kept)) return Sent::Failed;
+    kept = KeepBackup(files, s.share, backup, s.backupExt);
+    if (kept.empty()) return Sent::Failed;
   }
   // The bytes as they are: the file keeps its own encoding and line ends (an exchange file's LF).
   if (!files.WriteBytes(s.share, *local)) return Sent::Failed;

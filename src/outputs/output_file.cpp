@@ -23,6 +23,16 @@ std::string FreeBackupName(const FileSystem& files, const std::string& name, con
   }
 }
 
+std::string KeepBackup(FileSystem& files, const std::string& path, const std::string& name, const std::string& ext) {
+  // Another workstation may take the free name between the look and the link: the next one then.
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string backup = FreeBackupName(files, name, ext);
+    if (files.KeepCopy(path, backup)) return backup;
+    if (!files.Exists(backup)) return {};
+  }
+  return {};
+}
+
 std::string UnableToWriteText(const FileSystem& files, const std::string& path, const std::string& hint) {
   if (!files.LockHolder().empty())
     return "Unable to write to " + path + ": it is being written by " + files.LockHolder() +
@@ -61,8 +71,7 @@ bool OutputFile::OpenOnce(bool& failed) {
       }
       if (a == Answer::Yes) {
         // The old file stays in place under its own name until the new one replaces it whole.
-        std::string backup = FreeBackupName(files, m_target.backupName(m_path), m_target.backupExt);
-        if (!files.KeepCopy(m_path, backup)) {
+        if (KeepBackup(files, m_path, m_target.backupName(m_path), m_target.backupExt).empty()) {
           failed = true;
           return false;
         }

@@ -83,6 +83,10 @@ bool MakeLocalFolder(Context& cx);
 // inserted before 'ext'.
 std::string FreeBackupName(const FileSystem& files, const std::string& name, const std::string& ext);
 
+// Keeps the file at path under the free backup name (FreeBackupName) without touching it;
+// the name it was kept under, or "" when it could not be kept.
+std::string KeepBackup(FileSystem& files, const std::string& path, const std::string& name, const std::string& ext);
+
 // Appends a mark of what was saved to the initials row's comment cell (row 25, column 17).
 void MarkSaved(Context& cx, const std::string& mark);
 

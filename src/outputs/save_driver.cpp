@@ -75,7 +75,7 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
         kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
                                 : FreeBackupName(cx.files, path + run.stamp, "");
       }
-      ok = cx.files.KeepCopy(path, kept);
+      ok = !KeepBackup(cx.files, path, kept, Right(kept, 4) == ".csv" ? ".csv" : "").empty();
     }
     if (ok) ok = cx.files.WriteLines(path, lines);
     if (ok && path == share) {

@@ -48,8 +48,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 // cannot sync a folder (some network clients) answer with an error, which is not a failure of
 // the write.
 void SyncFolder(const std::string& folder, const Durability& d) {
-  if (!d.sync) return;
   d.Step(WriteStep::SyncFolder, folder);
+  if (!d.sync) return;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -67,9 +67,9 @@ std::string WriteTemp(const std::string& target, const std::string& bytes, const
     d.Step(WriteStep::Write, temp);
     ok = WriteAll(fd, bytes);
   }
-  if (ok && d.sync) {
+  if (ok) {
     d.Step(WriteStep::Sync, temp);
-    ok = ::fsync(fd) == 0;
+    if (d.sync) ok = ::fsync(fd) == 0;
   }
   if (::close(fd) != 0) ok = false;
   if (!ok) {

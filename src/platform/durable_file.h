@@ -7,8 +7,10 @@ namespace vont {
 // The steps of a durable write that reach the disk, in the order a replace takes them.
 enum class WriteStep { Create, Write, Sync, Link, Rename, SyncFolder, Remove };
 
-// How durable writes behave. Syncing is off only where its cost is measured (the benchmark);
-// `beforeStep` lets a test stop the program at any one step (a kill point).
+// How durable writes behave. Syncing is off only where its cost is measured (the benchmark) and
+// where a test kills the program (a killed process loses nothing the system has not written);
+// `beforeStep` is called before every step, synced or not, so a test can stop the program at any
+// one of them (a kill point).
 struct Durability {
   bool sync = true;
   std::function<void(WriteStep, const std::string& hostPath)> beforeStep;

@@ -105,7 +105,8 @@ int FileLock::TryOnce() {
   m_d.Step(WriteStep::Create, m_path);
   int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
-  std::string content = ThisHost() + " " + std::to_string(::getpid()) + " " + std::to_string(NowEpoch()) + "\r\n";
+  std::string content =
+      ThisHost() + " " + std::to_string(::getpid()) + " " + std::to_string(NowEpoch()) + "\r\n";
   ssize_t n = ::write(fd, content.data(), content.size());
   ::close(fd);
   (void)n;  // a lock left without its text is judged by its age
@@ -119,8 +120,7 @@ bool FileLock::TakeOverStale() {
   LockInfo info;
   bool stale;
   if (ParseContent(content, info)) {
-    stale = info.host == ThisHost() ? !ProcessAlive(info.pid)
-                                    : NowEpoch() - info.time > kStaleLock.count();
+    stale = info.host == ThisHost() ? !ProcessAlive(info.pid) : NowEpoch() - info.time > kStaleLock.count();
   } else {
     // Created and not yet written, or left so by a killed process: its age tells.
     struct stat st {};
