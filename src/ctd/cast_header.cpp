@@ -28,18 +28,31 @@ std::string AfterEquals(const std::string& line) {
   return p == std::string::npos ? std::string() : line.substr(p + 1);
 }
 
+void TakePosition(const std::string& text, int maxDegrees, const char* hemispheres, const char* what,
+                  std::string& into, std::vector<std::string>& faults) {
+  if (IsPositionText(text, maxDegrees, hemispheres))
+    into = text;
+  else
+    faults.push_back(std::string("has a ") + what + " out of range (" + Left(Trim(text), 40) + "); it was left out");
+}
+
 void ReadSystemLine(const std::string& line, const std::string& up, CastHeader& h) {
   if (Contains(up, "UPLOAD TIME")) {
     std::string text = AfterEquals(line);
-    h.times.push_back({HeaderTime::Kind::Upload, text, ParseDateTime(text)});
+    auto time = ParseDateTime(text);
+    if (!time) {
+      h.faults.push_back("has an upload time that is no date-time (" + Left(Trim(text), 40) + "); it was left out");
+      return;
+    }
+    h.times.push_back({HeaderTime::Kind::Upload, text, time});
   } else if (Contains(up, "UTC") && !Contains(up, "START_TIME")) {
     // A converted file's "# start_time = ... [System UTC, ...]" is the data's start, not the cast's.
     HeaderTime::Kind kind = Contains(up, "NMEA UTC") ? HeaderTime::Kind::NmeaUtc : HeaderTime::Kind::OtherUtc;
     h.times.push_back({kind, AfterEquals(line), ParseDateTime(Right(line, 21))});
   } else if (h.latitude.empty() && Contains(up, "NMEA LATITUDE")) {
-    h.latitude = Mid(AfterEquals(line), 2);
+    TakePosition(Mid(AfterEquals(line), 2), 90, "NS", "latitude", h.latitude, h.faults);
   } else if (h.longitude.empty() && Contains(up, "NMEA LONGITUDE")) {
-    h.longitude = Mid(AfterEquals(line), 2);
+    TakePosition(Mid(AfterEquals(line), 2), 180, "EW", "longitude", h.longitude, h.faults);
   }
 }
 
@@ -74,6 +87,9 @@ std::optional<CastHeader> ReadCastHeader(Context& cx, const std::string& path) {
   if (!text) return std::nullopt;
   CastHeader h = ParseCastHeader(text->lines);
   h.path = path;
+  h.faults.insert(h.faults.begin(), text->faults.begin(), text->faults.end());
+  TellCtdFaults(cx, CtdFileKind::Header, path, h.faults);
+  if (!text->usable) return std::nullopt;
   return h;
 }
 

@@ -49,6 +49,10 @@ struct CastHeader {
   std::optional<std::string> operatorInitials;  // likewise
   std::optional<std::string> castType;  // likewise ("ROS", "PRODO")
 
+  // What is wrong with the header (see CtdText): an upload time that is no date-time or a
+  // position out of range, each left out.
+  std::vector<std::string> faults;
+
   // The last time line of that kind; nullptr without one.
   const HeaderTime* Last(HeaderTime::Kind kind) const;
   // The last UTC line of either kind; nullptr without one.
@@ -57,7 +61,8 @@ struct CastHeader {
 
 // The header of a file's lines as read (line 0, the title line, is skipped).
 CastHeader ParseCastHeader(const std::vector<std::string>& lines);
-// The header file at path (no fallback to other folders); nullopt when it is missing.
+// The header file at path (no fallback to other folders), its faults told; nullopt when it is
+// missing or not usable.
 std::optional<CastHeader> ReadCastHeader(Context& cx, const std::string& path);
 
 }  // namespace vont

@@ -266,8 +266,11 @@ TEST_F(NavFile, ActsOnlyWithUseHdrInfoAndReadableInput) {
   EXPECT_FALSE(cx.state.CastTimeUtc.has_value());
   ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\c.nav");
   EXPECT_EQ(cx.state.EventFields[8], "");
-  ASSERT_EQ(prompter.asked.size(), 1u);
-  EXPECT_NE(prompter.asked[0].text.find("Q:\\CODES\\0701\\CTD\\c.nav"), std::string::npos);
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{
+                                  "The navigation file Q:\\CODES\\0701\\CTD\\b.nav has no position line (its second line); "
+                                  "it was not read.",
+                                  "The navigation file Q:\\CODES\\0701\\CTD\\c.nav has no readable date-time on its "
+                                  "second line."}));
 }
 
 }  // namespace
