@@ -44,6 +44,10 @@ void UserActions::ChangeText(const std::string& form, const std::string& control
   m_p.Dispatch(Event{EventKind::Change, form, control});
 }
 
+void UserActions::Paste(const std::string& form, const std::string& control, const std::string& value) {
+  if (Reachable(form, control)) ChangeText(form, control, value);
+}
+
 void UserActions::PressEnter(const std::string& form, const std::string& control) {
   m_p.Dispatch(Event{EventKind::KeyPress, form, control, 13});
   m_p.Dispatch(Event{EventKind::Enter, form, control});
@@ -120,6 +124,11 @@ void UserActions::GridDblClick(int row, int col, const std::string& form) {
 
 void UserActions::GridKey(int key, const std::string& form) {
   m_p.Dispatch(Event{EventKind::KeyPress, form, "SampleLog", key});
+}
+
+void UserActions::ListDblClick(const std::string& form, const std::string& control, int index) {
+  if (!Reachable(form, control)) return;
+  m_p.Dispatch(Event{EventKind::DblClick, form, control, 0, index, -1});
 }
 
 void UserActions::GridType(const std::string& chars, const std::string& form) {

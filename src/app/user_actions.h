@@ -18,6 +18,9 @@ class UserActions {
   // text once the widget has taken the key (stored, then the Change event).
   void BoxKey(const std::string& form, const std::string& control, int key);
   void ChangeText(const std::string& form, const std::string& control, const std::string& value);
+  // A text pasted into a box (Ctrl+V, the context menu): replaced with no key typed, then the
+  // Change event.
+  void Paste(const std::string& form, const std::string& control, const std::string& value);
   void PressEnter(const std::string& form, const std::string& control);
   void Leave(const std::string& form, const std::string& control);
   // Picks a combo item; false when the item is not in the list.
@@ -40,6 +43,8 @@ class UserActions {
   void GridDblClick(int row, int col, const std::string& form = kMainWindow);
   void GridKey(int key, const std::string& form = kMainWindow);  // 8 Backspace, 13 Enter
   void GridType(const std::string& chars, const std::string& form = kMainWindow);
+  // A double-click on line `index` of a list box.
+  void ListDblClick(const std::string& form, const std::string& control, int index);
 
  private:
   Control* Reachable(const std::string& form, const std::string& control);

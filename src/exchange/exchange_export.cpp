@@ -48,7 +48,7 @@ bool ExportExchange(Context& cx, const ExchangeSettings& settings) {
   } else {
     SyncOrderOcc(cx);
     std::string path = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
-    if (st.LogSaved != kTrue || !cx.files.FileExists(path)) {
+    if (!st.LogSaved || !cx.files.FileExists(path)) {
       Refuse(cx, "Station " + st.OrderOccStr + " is not saved: save its log first, then export it. "
                  "Nothing was written.");
       return false;

@@ -1,5 +1,6 @@
 #include "headless/script_runner.h"
 
+#include <algorithm>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -181,13 +182,14 @@ void Runner::Run(const std::vector<std::string>& w) {
     if (!std::regex_match(w[1], kKey)) throw ScriptError("unknown key " + w[1]);
     MainForm();
     m_actions.Key(w[1]);
-  } else if (cmd == "text") {
+  } else if (cmd == "text" || cmd == "paste") {
     Need(w, 3);
     Target t = Resolve(w[1]);
     Control* c = m_program.forms().Get(t.form)->Find(t.control);
     if (c->kind != ControlKind::TextBox && c->kind != ControlKind::ComboBox)
       throw ScriptError(w[1] + " is not a box");
-    m_actions.TypeText(t.form, t.control, Utf8ToCp1252(w[2]));
+    if (cmd == "text") m_actions.TypeText(t.form, t.control, Utf8ToCp1252(w[2]));
+    else m_actions.Paste(t.form, t.control, Utf8ToCp1252(w[2]));
   } else if (cmd == "enter" || cmd == "leave") {
     Need(w, 2);
     Target t = Resolve(w[1]);
@@ -201,6 +203,14 @@ void Runner::Run(const std::vector<std::string>& w) {
     ControlOf(t, ControlKind::ComboBox, "a combo box");
     if (!m_actions.Pick(t.form, t.control, Utf8ToCp1252(w[2])))
       throw ScriptError("'" + w[2] + "' is not an item of " + w[1]);
+  } else if (cmd == "dblclick" && w.size() == 3 && w[1].find('.') != std::string::npos) {
+    // A line of a list box, by its text: dblclick frmCheckLog.List1 "Row 05: ..."
+    Target t = Resolve(w[1]);
+    const Control& list = ControlOf(t, ControlKind::ListBox, "a list box");
+    const std::string item = Utf8ToCp1252(w[2]);
+    auto it = std::find(list.items.begin(), list.items.end(), item);
+    if (it == list.items.end()) throw ScriptError("'" + w[2] + "' is not a line of " + w[1]);
+    m_actions.ListDblClick(t.form, t.control, int(it - list.items.begin()));
   } else if (cmd == "click" || cmd == "dblclick" || cmd == "select") {
     int r, c;
     GridCell(w, r, c);
