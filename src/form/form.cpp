@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "form/combo_fill.h"
+
 namespace vont {
 
 Control& Form::Add(Control c) {
@@ -15,6 +17,10 @@ Control& Form::Add(Control c) {
   m_controls.push_back(std::move(c));
   return m_controls.back();
 }
+
+std::string ControlArray::Name(int i) const { return Indexed(base, i); }
+
+Control& Form::Item(const ControlArray& a, int i) { return (*this)[a.Name(i)]; }
 
 Control* Form::Find(const std::string& name) {
   auto it = m_index.find(name);
@@ -111,6 +117,12 @@ Control CheckBox(std::string name, std::string caption) {
 Control Label(std::string name, std::string caption) {
   Control c = Named(std::move(name), ControlKind::Label);
   c.caption = std::move(caption);
+  return c;
+}
+
+Control ListBox(std::string name, Geometry geometry) {
+  Control c = Named(std::move(name), ControlKind::ListBox);
+  c.geometry = geometry;
   return c;
 }
 
