@@ -2,6 +2,7 @@
 
 #include "app/main_window_model.h"
 #include "app/startup.h"
+#include "app/station_caption.h"
 #include "form/combo_fill.h"
 #include "partner/partner_window.h"
 #include "reference/station_list.h"
@@ -18,11 +19,8 @@ namespace {
 // Both captions from the Line and Sta boxes; the partner window's Line and Sta follow the main ones.
 void RebuildCaptions(Context& cx) {
   MainForm& f = cx.main();
-  const ProgramState& st = cx.state;
-  std::string sta = ": Sta " + f.Line().text + "  " + f.Station().text;
-  f.caption = st.ProjectName + " " + st.StudyCode + sta + " Sample Log";
+  ShowBoxesCaption(cx);
   if (PartnerForm* parn = PartnerWindow(cx)) {
-    parn->caption = st.ProjectName + " " + st.StudyCode + sta + " PARN Sample Log";
     parn->Line().text = f.Line().text;
     parn->Station().text = f.Station().text;
   }

@@ -1,5 +1,6 @@
 #include "app/log_file_menus.h"
 
+#include "app/station_caption.h"
 #include "ctd/station_loading.h"
 #include "form/context.h"
 #include "partner/partner_window.h"
@@ -75,10 +76,8 @@ void LoadBackupLog(Context& cx, const Event&) {
   } else {
     m.LoadButton().caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
   }
-  std::string caption = st.ProjectName + " " + st.EventFields[1] + ": Sta " + st.EventFields[3] + " " +
-                        st.EventFields[4];
-  m.caption = caption + " Sample Log";
-  cx.forms.Ensure(kPartnerWindow).caption = caption + " PARN Sample Log";
+  EnsurePartnerWindow(cx);  // the caption goes on the partner window, loaded or not
+  ShowEventCaption(cx);
 }
 
 }  // namespace

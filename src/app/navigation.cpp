@@ -1,6 +1,7 @@
 #include "app/navigation.h"
 
 #include "app/main_window_model.h"
+#include "app/station_caption.h"
 #include "ctd/station_loading.h"
 #include "outputs/local_saves.h"
 #include "outputs/save_driver.h"
@@ -14,11 +15,6 @@ namespace vont {
 namespace {
 
 constexpr const char* kBackToolTip = "Load previous station's saved sample log";
-
-void SetStatus(Form& f, std::size_t panel, const std::string& text) {
-  if (f.statusPanels.size() < 5) f.statusPanels.resize(5);
-  f.statusPanels[panel - 1] = text;
-}
 
 double ProcBoxValue(Context& cx) { return Val(cx.main().ProcBox().text); }
 
@@ -53,13 +49,6 @@ bool LoadCastStation(Context& cx, bool& laidOut) {
 void LayOutCastWithPartner(Context& cx, bool laidOut) {
   if (!laidOut) FillLogFromMarkers(cx);
   LoadPartnerWindow(cx);
-}
-
-void SetCaptionsFromEvent(Context& cx) {
-  const ProgramState& st = cx.state;
-  std::string head = st.ProjectName + " " + st.EventFields[1] + ": Sta " + st.EventFields[3] + " " + st.EventFields[4];
-  cx.main().caption = head + " Sample Log";
-  if (PartnerForm* p = PartnerWindow(cx)) p->caption = head + " PARN Sample Log";
 }
 
 // After every click of the four main buttons that was not cancelled.
@@ -122,7 +111,7 @@ void LoadNext(Context& cx) {
   }
   f.SaveButton().enabled = true;
   LayOutCastWithPartner(cx, laidOut);
-  SetCaptionsFromEvent(cx);  // the captions name the station now on screen, as after NEXT
+  ShowEventCaption(cx);  // the captions name the station now on screen, as after NEXT
   f.LoadButton().caption = "NEXT";
   st.LogSaved = false;
 }
@@ -142,15 +131,15 @@ void Next(Context& cx) {
   ClearGrid(cx);
   st.SlogFile = StationLogFile(cx);
   if (cx.files.FileExists(st.SlogFile)) {
-    SetStatus(f, 1, "Loading " + st.SlogFile);
+    f.SetStatus(1, "Loading " + st.SlogFile);
     OpenStationLog(cx);
     return;
   }
   bool laidOut = false;
   if (LoadCastStation(cx, laidOut)) {
     LayOutCastWithPartner(cx, laidOut);
-    SetCaptionsFromEvent(cx);
-    SetStatus(f, 5, "Loading CTDatDepth info...");
+    ShowEventCaption(cx);
+    f.SetStatus(5, "Loading CTDatDepth info...");
   } else {
     LoadPartnerWindow(cx);
     f.LoadButton().caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
@@ -186,7 +175,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   ProgramState& st = cx.state;
   MainForm& f = cx.main();
   const std::string box = f.ProcBox().text;
-  if (byEnter) SetStatus(f, 1, "Changed from Sample Log " + st.OrderOccStr + " to " + box + "   ");
+  if (byEnter) f.SetStatus(1, "Changed from Sample Log " + st.OrderOccStr + " to " + box + "   ");
   // A station laid out from its cast has not been saved: the next save request must write it
   // (loading a saved log sets the flag again).
   st.LogSaved = false;
@@ -214,7 +203,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   if (st.CastLayouts == layouts && !st.ManualLog) FillLogFromMarkers(cx);
   LoadPartnerWindow(cx);
   if (byEnter) FillPartnerDepths(cx);
-  if (st.CastLogRead && !st.ManualLog) SetCaptionsFromEvent(cx);
+  if (st.CastLogRead && !st.ManualLog) ShowEventCaption(cx);
 }
 
 void ProcEnter(Context& cx, const Event&) {

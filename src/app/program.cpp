@@ -72,7 +72,7 @@ std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<vo
   for (const FinishedWorksheet& f : done) {
     if (seen) seen(f);
     ReportChlWorksheet(m_cx, f);
-    if (showInStatusBar && m_forms.IsLoaded(kMainWindow)) m_cx.main().statusPanels[0] = ChlWorksheetStatusText(f);
+    if (showInStatusBar && m_forms.IsLoaded(kMainWindow)) m_cx.main().SetStatus(1, ChlWorksheetStatusText(f));
   }
   return done;
 }

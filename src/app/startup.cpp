@@ -3,6 +3,7 @@
 #include "app/cruise_folders.h"
 #include "app/main_window_model.h"
 #include "app/start_station.h"
+#include "app/station_caption.h"
 #include "app/version.h"
 #include "form/combo_fill.h"
 #include "outputs/local_saves.h"
@@ -54,7 +55,7 @@ void FillHeaderBoxes(Context& cx) {
 void RunStartup(Context& cx) {
   ProgramState& st = cx.state;
   MainForm& f = cx.main();
-  f.statusPanels[4] = VersionPanelText();
+  f.SetStatus(5, VersionPanelText());
   st.UseHdrInfo = false;
   st.LogSaved = false;
   st.ManualLog = false;
@@ -74,9 +75,7 @@ void RunStartup(Context& cx) {
 
   cx.forms.Show(kMainWindow);
   HighlightPass(cx);
-  std::string sta = " " + f.Line().text + "  " + f.Station().text;
-  f.caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " Sample Log";
-  if (PartnerForm* parn = PartnerWindow(cx)) parn->caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " PARN Sample Log";
+  ShowBoxesCaption(cx);
   cx.grid().SetCurrent(1, kO2T);
   cx.grid().SetToolTip(kGridToolTip);
   f.Menu("mnuBtl12").checked = Val(st.Holdcfg[Cfg::BottleSampling]) == 12;

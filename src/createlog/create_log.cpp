@@ -58,8 +58,8 @@ std::unique_ptr<Form> MakeCreateLogWindow() {
     o.value = i == 0;
     o.geometry = {120 + i * 1300, 3720, 1200, 315};
   }
-  f->Add(Button("Command1(0)", "Create Log")).geometry = {1440, 4260, 1215, 495};
-  f->Add(Button("Command1(1)", "Cancel")).geometry = {2880, 4260, 1215, 495};
+  f->Add(Button(kOkButton, "Create Log")).geometry = {1440, 4260, 1215, 495};
+  f->Add(Button(kCancelButton, "Cancel")).geometry = {2880, 4260, 1215, 495};
   return f;
 }
 
@@ -187,8 +187,8 @@ void DefineCreateLogWindow(Forms& forms) { forms.Define(kCreateLogWindow, MakeCr
 void RegisterCreateLogHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "createlog", EventKind::Click, OpenCreateLog);
   handlers.On(kCreateLogWindow, "Check1(0)", EventKind::Click, OnExtra10m);
-  handlers.On(kCreateLogWindow, "Command1(0)", EventKind::Click, OnCreate);
-  handlers.On(kCreateLogWindow, "Command1(1)", EventKind::Click,
+  handlers.On(kCreateLogWindow, kOkButton, EventKind::Click, OnCreate);
+  handlers.On(kCreateLogWindow, kCancelButton, EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Hide(kCreateLogWindow); });
 }
 

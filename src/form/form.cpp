@@ -20,6 +20,12 @@ Control& Form::Add(Control c) {
 
 std::string ControlArray::Name(int i) const { return Indexed(base, i); }
 
+bool ControlArray::Holds(const std::string& name) const {
+  for (int i = 0; i < count; ++i)
+    if (name == Name(i)) return true;
+  return false;
+}
+
 Control& Form::Item(const ControlArray& a, int i) { return (*this)[a.Name(i)]; }
 
 Control* Form::Find(const std::string& name) {

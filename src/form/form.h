@@ -14,7 +14,13 @@ struct ControlArray {
   const char* base;
   int count;
   std::string Name(int i) const;  // "Option1(2)"
+  bool Holds(const std::string& name) const;  // name is base(i) of an i below count
 };
+
+// The OK and Cancel buttons of the program's small dialogs (the initials, the first flask, the
+// bottle schemes, the pH checks, the created log).
+inline constexpr const char* kOkButton = "Command1(0)";
+inline constexpr const char* kCancelButton = "Command1(1)";
 
 // A window model: name, caption, visibility, its controls in design order, its menus,
 // at most one grid and, for the main window, the status bar panels.

@@ -30,6 +30,13 @@ class MainForm : public HeaderForm {
   Control& SaveButton() { return (*this)[kSaveButton]; }
   Control& LoadO2sButton() { return (*this)[kLoadO2sButton]; }
   Grid& SampleLog() { return *grid(); }
+
+  // The one writer of the status bar: panel 1 (what the program is doing) to 5 (the version).
+  static constexpr int kStatusPanels = 5;
+  void SetStatus(int panel, const std::string& text) {
+    if (statusPanels.size() < std::size_t(kStatusPanels)) statusPanels.resize(std::size_t(kStatusPanels));
+    statusPanels[std::size_t(panel - 1)] = text;
+  }
 };
 
 }  // namespace vont

@@ -54,15 +54,15 @@ std::string StationKey(const std::string& sta) {
 StationKeys ComputeStationKeys(Context& cx) {
   MainForm& f = cx.main();
   // The boxes' commas are written as ";", so that no line gains a column.
-  auto box = [&](const char* control) { return NoCommas(f[control].text); };
+  auto box = [](const Control& c) { return NoCommas(c.text); };
   StationKeys k;
-  k.cruise = Padded(ReplaceAll(Upper(box("Text1(1)")), "VASTRIN ", ""), 4, "L", "0");
-  k.line = Padded(box("Combo1(0)"), 4, "L", "0");
-  k.station = StationKey(box("Combo1(1)"));
-  k.orderOcc = Padded(box("Text1(0)"), 3, "L", "0");
-  k.event = Padded(box("Text1(9)"), 5, "L", "S");
-  k.date = Padded(Trim(box("Text1(4)")), 11, "L", "S");
-  k.time = Padded(Trim(box("Text1(5)")), 8, "L", "S");
+  k.cruise = Padded(ReplaceAll(Upper(box(f.ExpeditionBox())), "VASTRIN ", ""), 4, "L", "0");
+  k.line = Padded(box(f.Line()), 4, "L", "0");
+  k.station = StationKey(box(f.Station()));
+  k.orderOcc = Padded(box(f.ProcBox()), 3, "L", "0");
+  k.event = Padded(box(f.EventBox()), 5, "L", "S");
+  k.date = Padded(Trim(box(f.DateBox())), 11, "L", "S");
+  k.time = Padded(Trim(box(f.TimeBox())), 8, "L", "S");
   return k;
 }
 

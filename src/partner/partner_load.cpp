@@ -93,8 +93,9 @@ void RunPartnerLoad(Context& cx, PartnerForm& f) {
   g.SetCol(1);
 
   MainForm& main = cx.main();
-  for (const char* name : {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Combo1(0)", "Combo1(1)", "Text1(9)"})
-    f[name].text = main[name].text;
+  for (auto box : {&HeaderForm::DateBox, &HeaderForm::TimeBox, &HeaderForm::LatitudeBox, &HeaderForm::LongitudeBox,
+                   &HeaderForm::Line, &HeaderForm::Station, &HeaderForm::EventBox})
+    (f.*box)().text = (main.*box)().text;
 
   ApplyStationProtocol(cx);
   MarkPartnerProdo(cx);
