@@ -10,7 +10,7 @@ namespace {
 std::unique_ptr<Form> MakeExchangeWindow() {
   auto f = std::make_unique<Form>(kExchangeWindow);
   f->caption = kExchangeTitle;
-  f->geometry = {0, 0, 5400, 3480};
+  f->geometry = {0, 0, 5400, 3000};
   f->Add(Label("Label1(0)", "EXPOCODE")).geometry = {120, 180, 1800, 255};
   f->Add(TextBox("Text1(0)", {}, "ICES ship code and departure date YYYYMMDD, as in 33RO20260310")).geometry =
       {2040, 120, 3000, 315};
@@ -18,11 +18,11 @@ std::unique_ptr<Form> MakeExchangeWindow() {
   f->Add(TextBox("Text1(1)", {}, "WHP section, if the cruise repeats one")).geometry = {2040, 540, 3000, 315};
   f->Add(Label("Label1(2)", "Group, institution, initials")).geometry = {120, 1020, 1800, 255};
   f->Add(TextBox("Text1(2)", {}, "The file stamp's writer, as in OCEUCSDABC")).geometry = {2040, 960, 3000, 315};
-  f->Add(Frame("Frame1", "Export", {120, 1440, 4920, 960}));
+  f->Add(Frame("Frame1", "Export", {120, 1440, 4920, 720}));
   f->Add(Option("Option1(0)", "This station", "Frame1")).geometry = {360, 1740, 2000, 255};
   f->Add(Option("Option1(1)", "Whole cruise", "Frame1")).geometry = {2760, 1740, 2000, 255};
-  f->Add(Button("Command1(0)", "Export")).geometry = {1080, 2760, 1200, 375};
-  f->Add(Button("Command1(1)", "Close")).geometry = {3000, 2760, 1200, 375};
+  f->Add(Button("Command1(0)", "Export")).geometry = {1080, 2400, 1200, 375};
+  f->Add(Button("Command1(1)", "Close")).geometry = {3000, 2400, 1200, 375};
   return f;
 }
 
