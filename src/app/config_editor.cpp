@@ -178,8 +178,10 @@ void RegisterConfigEditorHandlers(HandlerTable& handlers) {
   handlers.On(kConfigEditor, "Command1(0)", EventKind::Click, UpdateSave);
   handlers.On(kConfigEditor, "Command1(1)", EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Unload(kConfigEditor); });
-  handlers.On(kConfigEditor, "Text1(2)", EventKind::KeyPress,
-              [](Context& cx, const Event&) { cx.state.StudyEdited = true; });
+  // Typed or pasted (a paste changes the text without a key press).
+  const auto studyEdited = [](Context& cx, const Event&) { cx.state.StudyEdited = true; };
+  handlers.On(kConfigEditor, "Text1(2)", EventKind::KeyPress, studyEdited);
+  handlers.On(kConfigEditor, "Text1(2)", EventKind::Change, studyEdited);
   handlers.On(kConfigEditor, "Text1(2)", EventKind::LostFocus, NewCruiseSetup);
 }
 

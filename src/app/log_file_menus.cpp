@@ -22,6 +22,7 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   const double castStation = Val(st.OrderOccStr);
   // A file that is missing or no log leaves everything as it was.
   if (!OpenLogFile(cx, st.SlogFile)) return;
+  DropPickedSet(cx);
   // A log of another station leaves the cast of the station shown before behind: its CTD
   // values would be filed with this station's lines (the station files prefer the cast log's
   // temperatures and salinities to the grid's).
@@ -64,6 +65,7 @@ void LoadBackupLog(Context& cx, const Event&) {
     m["Text1(0)"].text = station;
   }
   if (st.CastLogRead) {
+    DropPickedSet(cx);
     UnloadPartnerWindow(cx);
     FillLogFromMarkers(cx);
     LoadPartnerWindow(cx);

@@ -114,8 +114,9 @@ void LoadNext(Context& cx) {
     return;
   }
   bool laidOut = false;
+  // No cast log read: the cancelled cast log dialog of LoadStation has tried the CTD files
+  // already, and a second import would only report the same missing file again.
   if (!LoadCastStation(cx, laidOut)) {
-    ImportCtdCast(cx);
     LoadPartnerWindow(cx);
     return;
   }
@@ -166,8 +167,12 @@ void LoadOrNextClick(Context& cx, const Event&) {
 void LoadO2s(Context& cx, const Event&) {
   ProgramState& st = cx.state;
   if (!st.SlogsCopyPath.empty() && cx.files.FileExists(st.SlogsCopyPath)) {
+    // The merge mode is this load's own: a station put on screen later is read as the layout
+    // it has, not merged into the columns of an old-layout log.
+    const std::string mode = st.LoadMode;
     st.LoadMode = "MERGELOGS";
     LoadSampleLog(cx, st.SlogsCopyPath);
+    st.LoadMode = mode;
     // The merged flasks and temperatures are not in this station's file yet: the next save
     // request writes.
     st.LogSaved = false;

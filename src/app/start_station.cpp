@@ -70,8 +70,9 @@ void ShowStationFromCast(Context& cx) {
     cx.main()["Command1(2)"].enabled = true;
     if (st.CastLayouts == layouts) FillLogFromMarkers(cx);
   } else {
+    // The cancelled cast log dialog of LoadStation has imported the CTD files already: the
+    // import is not run again (it would report the same missing file a second time).
     cx.prompter.Message("No .log file found for cast " + st.OrderOccStr + ".  Using hdr+mrk information.");
-    ImportCtdCast(cx);
     st.UseHdrInfo = true;
   }
 

@@ -44,6 +44,10 @@ void UserActions::ChangeText(const std::string& form, const std::string& control
   m_p.Dispatch(Event{EventKind::Change, form, control});
 }
 
+void UserActions::Paste(const std::string& form, const std::string& control, const std::string& value) {
+  if (Reachable(form, control)) ChangeText(form, control, value);
+}
+
 void UserActions::PressEnter(const std::string& form, const std::string& control) {
   m_p.Dispatch(Event{EventKind::KeyPress, form, control, 13});
   m_p.Dispatch(Event{EventKind::Enter, form, control});

@@ -18,6 +18,9 @@ class UserActions {
   // text once the widget has taken the key (stored, then the Change event).
   void BoxKey(const std::string& form, const std::string& control, int key);
   void ChangeText(const std::string& form, const std::string& control, const std::string& value);
+  // A text pasted into a box (Ctrl+V, the context menu): replaced with no key typed, then the
+  // Change event.
+  void Paste(const std::string& form, const std::string& control, const std::string& value);
   void PressEnter(const std::string& form, const std::string& control);
   void Leave(const std::string& form, const std::string& control);
   // Picks a combo item; false when the item is not in the list.

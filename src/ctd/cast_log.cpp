@@ -87,10 +87,11 @@ void ClearCastTables(Context& cx) {
   for (auto& f : st.EventFields) f.clear();
 }
 
-void LoadStation(Context& cx) {
+namespace {
+
+// Reads the cast log at path, asking for another while there is none there.
+void LoadStationFrom(Context& cx, std::string path) {
   ProgramState& st = cx.state;
-  PadField(st.OrderOccStr, 3, "L", "0");
-  std::string path = st.LogsPath + st.CruiseYYMM + st.OrderOccStr + ".log";
   ClearCastTables(cx);
   while (!cx.files.FileExists(path)) {
     std::string chosen = cx.prompter.OpenFile(
@@ -110,6 +111,14 @@ void LoadStation(Context& cx) {
   ReadCastLog(cx, path, lines ? *lines : std::vector<std::string>{});
 }
 
+}  // namespace
+
+void LoadStation(Context& cx) {
+  ProgramState& st = cx.state;
+  PadField(st.OrderOccStr, 3, "L", "0");
+  LoadStationFrom(cx, st.LogsPath + st.CruiseYYMM + st.OrderOccStr + ".log");
+}
+
 void ImportCtdCast(Context& cx) {
   ProgramState& st = cx.state;
   std::string base = st.DataPath + "CTD\\" + st.CruiseYYMM + st.OrderOccStr;
@@ -121,7 +130,9 @@ void ImportCtdCast(Context& cx) {
   ReadHdrTimes(cx, header);
   ++st.CastImportDepth;
   bool built = BuildCastLog(cx, base);
-  if (built && !st.ManualLog) LoadStation(cx);
+  // The log just built is read, by the name it was built under: a cast B is built into the
+  // log of its main cast, which the station's own cast log name would not find.
+  if (built && !st.ManualLog) LoadStationFrom(cx, CastLogPathFor(base));
   --st.CastImportDepth;
   if (built && st.CastLogRead && !st.ManualLog) {
     cx.main()["Command1(2)"].enabled = true;

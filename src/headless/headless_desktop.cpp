@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file_url.h"
+
 namespace vont {
 
 bool HeadlessDesktop::PrintWindow(const std::string&, Orientation orientation) {
@@ -13,7 +15,7 @@ bool HeadlessDesktop::PrintWindow(const std::string&, Orientation orientation) {
 }
 
 bool HeadlessDesktop::OpenHelpPage(const std::string& hostPath) {
-  m_report(nlohmann::json{{"event", "help"}, {"url", "file://" + hostPath}}.dump());
+  m_report(nlohmann::json{{"event", "help"}, {"url", FileUrl(hostPath)}}.dump());
   return true;
 }
 

@@ -181,13 +181,14 @@ void Runner::Run(const std::vector<std::string>& w) {
     if (!std::regex_match(w[1], kKey)) throw ScriptError("unknown key " + w[1]);
     MainForm();
     m_actions.Key(w[1]);
-  } else if (cmd == "text") {
+  } else if (cmd == "text" || cmd == "paste") {
     Need(w, 3);
     Target t = Resolve(w[1]);
     Control* c = m_program.forms().Get(t.form)->Find(t.control);
     if (c->kind != ControlKind::TextBox && c->kind != ControlKind::ComboBox)
       throw ScriptError(w[1] + " is not a box");
-    m_actions.TypeText(t.form, t.control, Utf8ToCp1252(w[2]));
+    if (cmd == "text") m_actions.TypeText(t.form, t.control, Utf8ToCp1252(w[2]));
+    else m_actions.Paste(t.form, t.control, Utf8ToCp1252(w[2]));
   } else if (cmd == "enter" || cmd == "leave") {
     Need(w, 2);
     Target t = Resolve(w[1]);

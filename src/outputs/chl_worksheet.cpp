@@ -70,9 +70,6 @@ void FillChlWorksheet(Context& cx) {
   set("J3", BoxText(cx, "Text1(0)"));
   set("J5", st.Holdcfg[Cfg::Fluorometer]);
 
-  bool loaded = false;
-  LoadChlVolumes(cx, st.ChlVolumes, loaded);
-
   // The first vial follows the last one recorded. A station written again takes back the vials
   // it had. Within a run the program knows whose the last vials are: only a station that took
   // the last ones, while the recorded last vial is still theirs, takes back as many as it took,

@@ -11,7 +11,8 @@ inline constexpr const char* kChlFormMaster = "C:\\VONT\\ChlFormMaster.xls";
 // Where the station's worksheet is stored: DataPath + "Chl\" + CruiseYYMM + "ChlForm" + OrderOccStr + ".xls".
 std::string ChlFormPath(const ProgramState& st);
 
-// The worksheet step after the chl base file: reads the volume list again, hands out the
+// The worksheet step after the chl base file: takes the volumes (ChlVolumes) the chl base file
+// read from the volume list, so that its messages come once a save; hands out the
 // station's vial numbers (ChlCount, Holdcfg(21)), works out every cell of the sheet and hands
 // the fill (print and store) to the background queue; notes "+Form" in the saved-files cell.
 // The vial numbers are handed out whether or not the fill succeeds later.

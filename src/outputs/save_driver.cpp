@@ -51,15 +51,18 @@ std::string KeptNameOfOtherLog(SaveRun& run, const std::string& path) {
   return a == Answer::Yes ? other : backup;
 }
 
+// The station's sample log file on the share.
+std::string ShareLogPath(const ProgramState& st) { return st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv"; }
+
 // The sample log file. The earlier file is first kept under its backup name (the file itself
 // untouched), then the new file is put in its place whole, so that whatever fails the station
 // keeps a log on disk.
-// False when it could be written nowhere.
-bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
+// The path written; empty when it could be written nowhere.
+std::string WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
   Context& cx = run.cx;
   ProgramState& st = cx.state;
   const std::string local = st.ProgPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
-  const std::string share = st.LogsPath + st.StudyCode + st.OrderOccStr + "SLog.csv";
+  const std::string share = ShareLogPath(st);
   std::string path = share;
   for (;;) {
     bool ok = true;
@@ -85,13 +88,13 @@ bool WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lines) {
       RememberLocalSave(cx, {LocalSave::Kind::Replace, path, share, share + run.stamp + ".csv", ".csv",
                              SharedLogSeen(st, share)});
     }
-    if (ok) return true;
+    if (ok) return path;
     bool retry = AskRetry(cx, path);
     if (!retry) {
       if (path == local) {
         cx.prompter.Message("The sample log was not saved: unable to write to " + path + ".", "VONT",
                             Icon::Critical);
-        return false;
+        return {};
       }
       path = local;
       MakeLocalFolder(cx);
@@ -143,6 +146,20 @@ std::string CruiseLine(Context& cx, const std::string& prefix, int r) {
   return JoinFields(f);
 }
 
+// A Yes to the productivity question of the station files makes the cast type PRODO after the
+// sample log was written: the file written at path takes the same cast type, so that every
+// file of the save names one.
+void RewriteSampleLogHeader(Context& cx, const std::string& path, std::vector<std::string> lines) {
+  lines[0] = JoinFields(SampleLogHeaderFields(cx));
+  if (!cx.files.WriteLines(path, lines)) {
+    cx.prompter.Message("Unable to write to " + path + "; the sample log does not name the cast type " +
+                            cx.main()["Combo1(2)"].text + ".",
+                        "VONT", Icon::Critical);
+    return;
+  }
+  if (path == ShareLogPath(cx.state)) NoteSharedLogWritten(cx, path, lines);
+}
+
 // Steps of a save that has been decided; false when the sample log could be written nowhere.
 bool SaveStation(Context& cx) {
   ProgramState& st = cx.state;
@@ -157,7 +174,8 @@ bool SaveStation(Context& cx) {
   std::vector<std::string> lines = SampleLogFileLines(cx);
   std::string prefix = NoCommas(m["Text1(0)"].text) + "," + NoCommas(m["Text1(9)"].text) + ",20" + st.CruiseYYMM;
 
-  if (!WriteSampleLogFile(run, lines)) return false;
+  const std::string written = WriteSampleLogFile(run, lines);
+  if (written.empty()) return false;
 
   Grid& g = cx.grid();
   std::vector<std::string> bottles;
@@ -189,7 +207,9 @@ bool SaveStation(Context& cx) {
     ShowStatus(cx, "Saving O2 Box file...");
     WriteO2BoxFile(cx);
     ShowStatus(cx, "Saving new csv file...");
+    const std::string castType = m["Combo1(2)"].text;
     WriteStationCsvFiles(cx);
+    if (m["Combo1(2)"].text != castType) RewriteSampleLogHeader(cx, written, lines);
     ShowStatus(cx, "Saving stacst entry...");
     WriteStaCstEntry(cx);
     ShowStatus(cx, "Printing Sample Log...");
@@ -204,6 +224,14 @@ bool SaveStation(Context& cx) {
 
 bool SaveAll(Context& cx) {
   ProgramState& st = cx.state;
+  // A log to save with no station to file it under (-1, 0, a text): nothing is written, and the
+  // user is told so. The request still ends (Exit quits, NEXT goes on), as when nothing is unsaved.
+  if (!st.LogSaved && Val(cx.main()["Text1(0)"].text) <= 0) {
+    cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
+    st.FormOnlySave = false;
+    ShowStatus(cx, "Sample log NOT saved...");
+    return true;
+  }
   bool save = false;
   if (!st.LogSaved && st.FormOnlySave) {
     save = true;

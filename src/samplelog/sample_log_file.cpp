@@ -116,8 +116,7 @@ bool LoadSampleLog(Context& cx, const std::string& path) {
     if (n <= 26) SplitCsvToRow(line, table, n, cx.prompter);
   }
   if (st.LoadMode == "MERGELOGS") {
-    // Load O2s clears LogSaved after its merge; a station load in this mode brings nothing that
-    // is not in the station's file already.
+    // Load O2s clears LogSaved after its merge and sets the mode back.
     MergeOldLog(cx, table);
   } else if (!FillLogFromFile(cx, table)) {
     cx.prompter.Message("Cant find " + path);
@@ -216,7 +215,8 @@ bool FillLogFromFile(Context& cx, const StringTable& t) {
   for (int k = 1; k <= 26; ++k) {
     int row = target[std::size_t(k)];
     if (row < 0) continue;
-    for (int j = 1; j < kPartnerCols; ++j) pg.SetText(row, j, t.Get(k, j + shift));
+    // The partner Niskin column too: the next save writes the partner fields whole.
+    for (int j = 0; j < kPartnerCols; ++j) pg.SetText(row, j, t.Get(k, j + shift));
   }
 
   std::string marker = g.Text(kInitialsRow, kComments);

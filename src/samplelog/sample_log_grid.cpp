@@ -43,7 +43,22 @@ int LastBottleRow(const Grid& g) {
   return last;
 }
 
+void DropPickedSet(Context& cx) {
+  ProgramState& st = cx.state;
+  if (st.PickedText.empty()) return;
+  const std::string what = st.PickedCol == kProdo ? "Productivity set " : "Flask ";
+  cx.prompter.Message(what + st.PickedText + " was picked up from row " + std::to_string(st.PickedRow) +
+                          " and not put down; it is dropped.",
+                      "VONT", Icon::Warning);
+  st.PickedText.clear();
+}
+
 void ClearGrid(Context& cx) {
+  // What the station left behind that is no cell: a set picked up and not put down, and the
+  // O2 draw times, which the next station's O2 box file must not carry.
+  DropPickedSet(cx);
+  cx.state.O2DrawStartTime.clear();
+  cx.state.O2DrawEndTime.clear();
   ++cx.state.LogsShown;
   Grid& g = cx.grid();
   bool banding = RowHighlightsOn(cx);

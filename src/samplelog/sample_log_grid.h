@@ -18,8 +18,12 @@ constexpr int kInitialsRow = 25;
 // The grid set-up of the main window's load: titles from the column-label list,
 // columns 0 and 1 of the bottle rows empty, "Init." in row 25 column 1.
 void SetUpSampleLogGrid(Context& cx);
-// Clears the log between stations (main grid columns 1..17, partner grid columns 0..12).
+// Clears the log between stations (main grid columns 1..17, partner grid columns 0..12); a
+// set picked up and not put down is dropped and the O2 draw times start anew.
 void ClearGrid(Context& cx);
+// A flask or productivity set picked up and not put down is dropped, with a message naming it,
+// before another log takes the grid (it would be put down on that log).
+void DropPickedSet(Context& cx);
 // The bottles in use: the last row whose Depth or Sample cell holds something. With the depths
 // of every bottle present it is the number of rows with a depth; a log made by hand without
 // depths, or with a line whose depth is not known, still has all its bottles counted.

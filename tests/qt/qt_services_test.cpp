@@ -1,6 +1,9 @@
-// The desktop's file filters, unattended answers and window-key names.
+// The desktop's file filters, unattended answers, window-key names and help URLs.
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
+#include "platform/file_url.h"
 #include "qt_test_support.h"
 #include "ui/qt_prompter.h"
 #include "ui/window_manager.h"
@@ -43,6 +46,14 @@ TEST(KeyName, WindowKeysAreNamedAsTheProgramNamesThem) {
   EXPECT_EQ(KeyName(Qt::Key_F3, Qt::ShiftModifier), "Shift+F3");
   EXPECT_EQ(KeyName(Qt::Key_Return, Qt::NoModifier), "Enter");
   EXPECT_EQ(KeyName(Qt::Key_Shift, Qt::ShiftModifier), "");
+}
+
+// The help URL the headless runner reports is the one the desktop opens: the logic's FileUrl
+// encodes a host path as QUrl::fromLocalFile does.
+TEST(FileUrl, EncodesAHostPathAsQtDoes) {
+  for (const char* path : {"/srv/vont/help2012/module_1.htm", "/srv/Cruise 07 #1/help?/100%.htm",
+                           "/home/t\xC3\xA9l\xC3\xA9/a&b;c=d[1]/~x/'q'.htm", "/tmp/\"<>\\^`{|}/p.htm"})
+    EXPECT_EQ(FileUrl(path), QUrl::fromLocalFile(QString::fromUtf8(path)).toEncoded().toStdString()) << path;
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ if not dumps:
     s.failures.append("twelve.vrs: no dump")
 else:
     g = window(dumps[-1])["grid"]["text"]
-    s.equal([e for e in events if e["event"] in ("msg", "print", "worksheet")], [],
-            "station 000: the save requests ask, print and write nothing")
-    s.equal(window(dumps[-1])["status"][0], "All files saved/printed...", "station 000: the status after a request")
+    s.equal([e.get("text") for e in events if e["event"] in ("msg", "print", "worksheet")],
+            ["Nothing was saved: the Proc# box does not name a station."] * 3,
+            "station 000: each save request says it saved nothing, and asks and prints nothing")
+    s.equal(window(dumps[-1])["status"][0], "Sample log NOT saved...", "station 000: the status after a request")
     s.equal(written(), before, "station 000: no file written")
     s.equal(dumps[-1]["state"]["Holdcfg"][18].strip(), "12", "the configuration read")
     s.equal([(r[0], r[1]) for r in g[1:21]], [(str(i), str(i)) for i in range(1, 21)], "12-bottle: Niskin and Sample")

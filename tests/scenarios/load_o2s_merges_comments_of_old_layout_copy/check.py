@@ -3,7 +3,7 @@ from scenario import Scenario, grid, station_shown
 s = Scenario()
 before, merged = s.dumps()
 s.equal(station_shown(before), "STA004", "NEXT shows station 4")
-s.equal(merged["state"]["LoadMode"], "MERGELOGS", "LoadMode")
+s.equal(merged["state"]["LoadMode"], "", "LoadMode back after the merge")
 g0, g1 = grid(before)["text"], grid(merged)["text"]
 s.equal(g1[1][17], "LEAKY", "two digits, longer than 14: 14 characters and the ; after them dropped")
 s.equal(g1[2][17], "ABC", "two digits, longer than 14, no ; after them")

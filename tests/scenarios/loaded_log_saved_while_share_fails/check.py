@@ -31,9 +31,8 @@ s.equal(s.messages(), [
     prodo,
     "Unable to write to " + data + "stacst\\stacst" + wretry,
     "Unable to write to " + data + "Chl\\CHL004" + wretry,
-    # the chl file and then the worksheet read the missing volume list; the worksheet's values
-    # go to the program folder while the share is down
-    chlvol,
+    # the chl file reads the missing volume list (once: the worksheet takes what it read); the
+    # worksheet's values go to the program folder while the share is down
     chlvol,
     nosheet + "The worksheet values are in C:\\VONT\\0701ChlForm004.csv. The station keeps vials 1 to 5.",
     "Do you want to save the SampleLog & base files?",
@@ -41,7 +40,6 @@ s.equal(s.messages(), [
     "O:\\00402.box" + exists,
     "No mrk found...",
     prodo,
-    chlvol,
     chlvol,
     nosheet + "The worksheet values are in " + data + "Chl\\0701ChlForm004.csv. The station keeps vials 6 to 10.",
 ], "questions and messages")

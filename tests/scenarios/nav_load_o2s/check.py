@@ -5,7 +5,7 @@ dumps = s.dumps()
 d0, d1 = dumps
 s.equal(d0["state"]["SlogsCopyPath"], "Q:\\CODES\\0701\\SLOGS\\0701003slog.csv", "copy path")
 s.equal(station_shown(d0), "STA004", "NEXT shows station 4")
-s.equal(d1["state"]["LoadMode"], "MERGELOGS", "LoadMode")
+s.equal(d1["state"]["LoadMode"], "", "LoadMode back after the merge")
 g0, g1 = grid(d0)["text"], grid(d1)["text"]
 for r in (1, 2, 3):
     s.equal((g1[r][5], g1[r][6]), ("%d" % (200 + r), "%d.5" % r), "row %d flask and O2 T" % r)

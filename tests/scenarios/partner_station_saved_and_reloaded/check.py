@@ -54,6 +54,9 @@ want_head = [main[c]["text"] for c in ["Text1(0)", "Text1(9)", "Text1(1)", "Text
                                        "Text1(5)", "Text1(6)", "Text1(7)"]] + \
             [main["Combo1(%d)" % i]["text"] for i in range(7)] + \
             ["45", "A", "3", "C", "A", "0701123", "Sampled", "Cancelled-Wea", "Mod3"]
+# The Prodo question of the station files was answered Yes: the sample log of that save names
+# the cast type PRODO as well.
+want_head[11] = "PRODO"
 s.equal(head, want_head, "header of the first save")
 s.equal(head[0], "004", "Proc# field")
 for r in range(26):
@@ -85,11 +88,11 @@ s.equal(options(reloaded), options(edited), "options after the reload")
 for c in ["Text2", "Text4", "Text5", "Combo1(0)", "Combo1(1)", "Combo1(4)", "Combo1(5)", "Combo1(6)"]:
     s.equal(box(reloaded, c, "frmPARN"), box(edited, c, "frmPARN"), "partner %s after the reload" % c)
 s.equal(box(reloaded, "Text1(0)", "frmPARN"), "004", "partner Proc# from the log")
-s.equal(box(reloaded, "Combo1(2)", "frmPARN"), "SCCOOS", "partner CastType from the log")
+s.equal(box(reloaded, "Combo1(2)", "frmPARN"), "PRODO", "partner CastType from the log")
 pr = grid(reloaded, "frmPARN")["text"]
 for r in range(26):
-    # The partner Niskin column is not read back (the station change cleared it); row 0 keeps its titles.
-    want = pe[r] if r == 0 else [""] + pe[r][1:]
+    # Every partner column is read back, the Niskin column too.
+    want = list(pe[r])
     if r == 25:
         want[12] = "Sample Log Saved"
     s.equal(pr[r], want, "partner row %d after the reload" % r)

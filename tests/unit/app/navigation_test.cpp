@@ -427,15 +427,16 @@ TEST(LoadO2s, MergesOnlyFromAnExistingCopy) {
   h.st().SlogsCopyPath = "Q:\\CODES\\0701\\SLOGS\\0701004slog.csv";
   h.Click(3);
   EXPECT_EQ(h.st().LoadMode, "SLOG");
-  h.root.WriteLines("q/codes/0701/SLOGS/0701004slog.csv", {"004"});
+  h.root.WriteLines("q/codes/0701/SLOGS/0701004slog.csv", {"004,,,,,,,,,,,,,,,Blue"});
   h.Click(3);
-  EXPECT_EQ(h.st().LoadMode, "MERGELOGS");
+  EXPECT_EQ(h.main()["Combo1(6)"].text, "Blue") << "merged";
+  EXPECT_EQ(h.st().LoadMode, "SLOG") << "the merge mode is the merge's own";
 }
 
-// Load O2s leaves the merged entries to be saved; the loads after it still merge (the mode
-// stays) but bring nothing new: a station reached afterwards counts as saved, so that NEXT does
-// not write a partly merged screen over that station's own log.
-TEST(LoadO2s, LaterLoadsInTheMergeModeCountAsSaved) {
+// Load O2s leaves the merged entries to be saved; the mode goes back after the merge, so a
+// station reached afterwards is read as the log it is, and counts as saved: NEXT does not write
+// it again.
+TEST(LoadO2s, LaterLoadsReadTheirOwnLog) {
   Started h;
   h.Start();
   h.root.WriteLines("q/codes/0701/SLOGS/0701003slog.csv", {"3,,Old,,,,,,,,,,3,4,2,Blue", "Nisk", "01,01,,201,1.5"});
@@ -448,7 +449,9 @@ TEST(LoadO2s, LaterLoadsInTheMergeModeCountAsSaved) {
   h.Click(0);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.st().OrderOccStr, "003");
-  EXPECT_EQ(h.st().LoadMode, "MERGELOGS");
+  EXPECT_EQ(h.st().LoadMode, "");
+  EXPECT_EQ(h.main()["Combo1(6)"].text, "Red") << "the header of station 3's own log";
+  EXPECT_EQ(h.main()["Text1(2)"].text, "New Horizon") << "which a merge leaves alone";
   EXPECT_TRUE(h.st().LogSaved);
   h.Click(1);  // NEXT: nothing to save, no question
   EXPECT_EQ(h.prompter.asked.size(), 1u);

@@ -88,14 +88,15 @@ TEST_F(CastLog, CastBFilesAndCastBLog) {
 }
 
 TEST_F(CastLog, ImportOfACastBLogDoesNotLoopOnItsDialog) {
-  // Proc# 012B: the import writes 0701012.LOG, the dialog for 0701012B.log comes once more and
-  // is cancelled; the import is not started again.
+  // Proc# 012B: the dialog for 0701012B.log is cancelled, the import writes 0701012.LOG and
+  // reads it at once: no dialog asks for the cast-B log again, and the import is not started again.
   root.Write("q/codes/0701/CTD/0701012B.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
   root.Write("q/codes/0701/CTD/0701012B.HDR", root.Read("q/codes/0701/CTD/0701002.HDR"));
   cx->state.OrderOccStr = "012B";
   LoadStation(*cx);
-  EXPECT_EQ(prompter.dialogs.size(), 2u);
+  EXPECT_EQ(prompter.dialogs.size(), 1u);
   EXPECT_FALSE(Log("0701012.LOG").empty());
+  EXPECT_TRUE(cx->state.CastLogRead) << "the log built is read";
   EXPECT_EQ(cx->state.CastImportDepth, 0);
 }
 

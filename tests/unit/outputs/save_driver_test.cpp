@@ -116,8 +116,7 @@ TEST_F(SaveDriver, MenuEntriesAndTheSavedMarks) {
                                    "Q:\\CODES\\0701\\csv\\0701005.csv" + exists,
                                    "Cast type is not set as Prodo! Should I change it? Y/N",
                                    "Q:\\CODES\\0701\\Chl\\CHL005" + exists,
-                                   kNoVolumes,
-                                   kNoVolumes};
+                                   kNoVolumes};  // once: the worksheet takes the volumes the chl file read
   EXPECT_EQ(prompter.Texts(), want);
 }
 
@@ -138,7 +137,6 @@ TEST_F(SaveDriver, AFullSaveRunsEveryWriterInTurnWhateverOneOfThemDoes) {
       "No mrk found...",
       "Cast type is not set as Prodo! Should I change it? Y/N",
       "Unable to write to Q:\\CODES\\0701\\stacst\\stacst. " + kWriterHint,
-      kNoVolumes,
       kNoVolumes};
   EXPECT_EQ(prompter.Texts(), want);
   EXPECT_TRUE(prompter.answers.empty());

@@ -112,9 +112,10 @@ TEST_F(Examples, ChlLineWithDefaults) {
             (std::vector<std::string>{"80.0 60.0", "Turner Designs 10-AU", "0.00 0.00 0.00 0.00",
                                       "0.00 0.00 0.00 0.00", "005  3 0.017 2.075", "2  7   10  138 8  0.245",
                                       "2  08   10  138 8  0.300", "2  9   12  138 8  0.910"}));
-  // The chl file and then the worksheet read the missing volume list: its message comes twice.
+  // The chl file reads the missing volume list, and the worksheet takes what it read: the
+  // message comes once.
   const std::string noVolumes = "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml...";
-  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{noVolumes, noVolumes}));
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{noVolumes}));
   EXPECT_EQ(st().ChlCount, 3);
   EXPECT_FALSE(st().ChlFileReplaced);
   EXPECT_EQ(grid().Text(25, 17), "+Chl File+Form");

@@ -190,7 +190,7 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
   EXPECT_EQ(p["Combo1(6)"].text, "Mod3");
   EXPECT_EQ(p.caption, "Vastrin 0701: Sta 93.3 26.7 PARN Sample Log");
   Grid& pg = *p.grid();
-  EXPECT_EQ(pg.Text(1, 0), "keep") << "partner column 0 is not read";
+  EXPECT_EQ(pg.Text(1, 0), "x") << "partner column 0 is read too: the next save writes it whole";
   EXPECT_EQ(pg.Text(1, 1), "480");
   EXPECT_EQ(pg.Text(1, 12), "pc");
   EXPECT_EQ(pg.Text(0, 3), "12.3456") << "partner cells are taken as they stand";
