@@ -38,6 +38,7 @@ json ControlJson(const Control& c) {
       j["text"] = U(c.text);
       j["items"] = Texts(c.items);
       break;
+    case ControlKind::ListBox: j["items"] = Texts(c.items); break;
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:
       j["caption"] = U(c.caption);

@@ -39,6 +39,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   DefineCreateLogWindow(m_forms);
   DefineConfigEditorWindow(m_forms);
   DefineExchangeWindow(m_forms);
+  DefineCheckLogWindow(m_forms);
 
   RegisterMainWindowHandlers(m_handlers, *this);
   RegisterInitialsHandlers(m_handlers);
@@ -57,6 +58,7 @@ Program::Program(FileSystem files, Prompter& prompter, DesktopServices& desktop,
   RegisterPrintHandlers(m_handlers);
   RegisterExchangeHandlers(m_handlers);
   RegisterEditHandlers(m_handlers, m_history);
+  RegisterCheckLogHandlers(m_handlers, m_checkLog);
   m_edits.Observe([this](Context& cx, const LogEdit& edit) { m_history.Record(cx, edit); });
 
   m_procs.OpenStationLog = OpenStationLog;
@@ -100,6 +102,7 @@ void Program::Dispatch(const Event& e) {
   if (!h) return;
   m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
   if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
+  m_checkLog.RefreshIfShown(m_cx);
 }
 
 void Program::PressKey(const std::string& keyName) {

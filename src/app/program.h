@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check_log_window.h"
 #include "app/edit_history.h"
 #include "app/log_edits.h"
 #include "form/context.h"
@@ -42,6 +43,7 @@ class Program {
   // Every edit of the log on screen passes here (see log_edits.h); an undo history observes it.
   LogEdits& edits() { return m_edits; }
   const EditHistory& history() const { return m_history; }
+  const CheckLog& checkLog() const { return m_checkLog; }
 
   // The spreadsheet application that fills the chl worksheet; none until a front-end plugs
   // the installed one in.
@@ -61,6 +63,7 @@ class Program {
   HandlerTable m_handlers;
   LogEdits m_edits;
   EditHistory m_history;
+  CheckLog m_checkLog;
   WorksheetQueue m_worksheets{std::make_shared<MissingSpreadsheet>()};
   Context m_cx;
   bool m_ended = false;

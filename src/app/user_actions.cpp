@@ -126,6 +126,11 @@ void UserActions::GridKey(int key, const std::string& form) {
   m_p.Dispatch(Event{EventKind::KeyPress, form, "SampleLog", key});
 }
 
+void UserActions::ListDblClick(const std::string& form, const std::string& control, int index) {
+  if (!Reachable(form, control)) return;
+  m_p.Dispatch(Event{EventKind::DblClick, form, control, 0, index, -1});
+}
+
 void UserActions::GridType(const std::string& chars, const std::string& form) {
   for (unsigned char ch : chars) GridKey(int(ch), form);
 }

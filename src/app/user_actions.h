@@ -43,6 +43,8 @@ class UserActions {
   void GridDblClick(int row, int col, const std::string& form = kMainWindow);
   void GridKey(int key, const std::string& form = kMainWindow);  // 8 Backspace, 13 Enter
   void GridType(const std::string& chars, const std::string& form = kMainWindow);
+  // A double-click on line `index` of a list box.
+  void ListDblClick(const std::string& form, const std::string& control, int index);
 
  private:
   Control* Reachable(const std::string& form, const std::string& control);

@@ -4,7 +4,7 @@
 
 namespace vont {
 
-enum class ControlKind { TextBox, ComboBox, CommandButton, OptionButton, CheckBox, Label, Frame };
+enum class ControlKind { TextBox, ComboBox, CommandButton, OptionButton, CheckBox, Label, Frame, ListBox };
 
 // Position and size in twips, as the window was laid out; the desktop scales them.
 struct Geometry {
@@ -20,7 +20,7 @@ struct Control {
   ControlKind kind = ControlKind::TextBox;
   std::string text;     // text boxes and combo boxes
   std::string caption;  // buttons, options, check boxes, labels, frames
-  std::vector<std::string> items;  // combo boxes
+  std::vector<std::string> items;  // combo boxes and list boxes
   bool value = false;   // options and check boxes
   bool enabled = true;
   bool visible = true;

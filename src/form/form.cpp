@@ -114,6 +114,12 @@ Control Label(std::string name, std::string caption) {
   return c;
 }
 
+Control ListBox(std::string name, Geometry geometry) {
+  Control c = Named(std::move(name), ControlKind::ListBox);
+  c.geometry = geometry;
+  return c;
+}
+
 Control Frame(std::string name, std::string caption, Geometry geometry) {
   Control c = Named(std::move(name), ControlKind::Frame);
   c.caption = std::move(caption);

@@ -65,5 +65,6 @@ Control Option(std::string name, std::string caption, std::string group = {});
 Control CheckBox(std::string name, std::string caption);
 Control Label(std::string name, std::string caption);
 Control Frame(std::string name, std::string caption, Geometry geometry = {});
+Control ListBox(std::string name, Geometry geometry = {});
 
 }  // namespace vont

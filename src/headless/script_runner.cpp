@@ -1,5 +1,6 @@
 #include "headless/script_runner.h"
 
+#include <algorithm>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -202,6 +203,14 @@ void Runner::Run(const std::vector<std::string>& w) {
     ControlOf(t, ControlKind::ComboBox, "a combo box");
     if (!m_actions.Pick(t.form, t.control, Utf8ToCp1252(w[2])))
       throw ScriptError("'" + w[2] + "' is not an item of " + w[1]);
+  } else if (cmd == "dblclick" && w.size() == 3 && w[1].find('.') != std::string::npos) {
+    // A line of a list box, by its text: dblclick frmCheckLog.List1 "Row 05: ..."
+    Target t = Resolve(w[1]);
+    const Control& list = ControlOf(t, ControlKind::ListBox, "a list box");
+    const std::string item = Utf8ToCp1252(w[2]);
+    auto it = std::find(list.items.begin(), list.items.end(), item);
+    if (it == list.items.end()) throw ScriptError("'" + w[2] + "' is not a line of " + w[1]);
+    m_actions.ListDblClick(t.form, t.control, int(it - list.items.begin()));
   } else if (cmd == "click" || cmd == "dblclick" || cmd == "select") {
     int r, c;
     GridCell(w, r, c);

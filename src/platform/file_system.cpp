@@ -290,4 +290,19 @@ std::vector<std::string> FileSystem::List(const std::string& folder) const {
   return names;
 }
 
+std::vector<FileSystem::FileStamp> FileSystem::Stamps(const std::string& folder) const {
+  std::vector<FileStamp> out;
+  std::error_code ec;
+  std::string host = Resolve(folder);
+  if (!fs::is_directory(host, ec)) return out;
+  for (const auto& entry : fs::directory_iterator(host, ec)) {
+    std::error_code fileEc;
+    if (!entry.is_regular_file(fileEc)) continue;
+    FileStamp s{Utf8ToCp1252(entry.path().filename().string()), entry.file_size(fileEc),
+                std::int64_t(entry.last_write_time(fileEc).time_since_epoch().count())};
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
 }  // namespace vont

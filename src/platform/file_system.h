@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,14 @@ class FileSystem {
   void RemoveStrayFiles(const std::string& folder);
   // Names (in their own spelling) of the entries of a folder; empty when it is none.
   std::vector<std::string> List(const std::string& folder) const;
+  // The files of a folder with what tells whether one changed since it was last read.
+  struct FileStamp {
+    std::string name;        // in its own spelling
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;  // the file system's own time count
+    bool operator==(const FileStamp&) const = default;
+  };
+  std::vector<FileStamp> Stamps(const std::string& folder) const;
 
   // From now on writes under that program path fail, as on an unreachable network share.
   void FailWritesUnder(const std::string& path);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -224,6 +225,16 @@ QWidget* CreateControlWidget(const Control& c, const std::string& form, UiHost& 
       break;
     }
     case ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ControlKind::ListBox: {
+      // A double-click on a line is its event (the Check Log window goes to the line's cell).
+      auto* l = new QListWidget(parent);
+      QObject::connect(l, &QListWidget::itemDoubleClicked, l, [&host, l, form, name](QListWidgetItem* item) {
+        const int index = l->row(item);
+        host.Act([form, name, index](UserActions& a) { a.ListDblClick(form, name, index); });
+      });
+      w = l;
+      break;
+    }
   }
   w->setObjectName(QString::fromStdString(c.name));
   QFont font = ControlFont(c.fontSize);
@@ -282,6 +293,14 @@ void RefreshControlWidget(QWidget* w, const Control& c) {
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     QString t = LabelText(c.caption);
     if (l->text() != t) l->setText(t);
+  } else if (auto* l2 = qobject_cast<QListWidget*>(w)) {
+    QStringList items = ItemsOf(c);
+    bool same = l2->count() == items.size();
+    for (int i = 0; same && i < l2->count(); ++i) same = l2->item(i)->text() == items[i];
+    if (!same) {
+      l2->clear();
+      l2->addItems(items);
+    }
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
     QString t = LabelText(c.caption);
     if (g->title() != t) g->setTitle(t);

@@ -1,0 +1,61 @@
+#include "app/check_log_window.h"
+
+
+namespace vont {
+
+std::string CheckLogCaption(std::size_t findings) {
+  if (findings == 0) return "Check Log: no findings";
+  return "Check Log: " + std::to_string(findings) + (findings == 1 ? " finding" : " findings");
+}
+
+void CheckLog::Open(Context& cx) {
+  cx.forms.Load(kCheckLogWindow);
+  Refresh(cx);
+  cx.forms.Show(kCheckLogWindow);
+}
+
+void CheckLog::RefreshIfShown(Context& cx) {
+  const Form* w = cx.forms.Get(kCheckLogWindow);
+  if (w && w->visible() && cx.forms.IsLoaded(kMainWindow)) Refresh(cx);
+}
+
+void CheckLog::Refresh(Context& cx) {
+  const ProgramState& st = cx.state;
+  const Grid& g = cx.grid();
+  m_findings = CheckStation(g);
+  m_cruise.Refresh(cx.files, st.LogsPath, st.StudyCode);
+  // The log on screen is compared with every other saved log of the cruise, not with its own file.
+  std::vector<Finding> cruise = m_cruise.Findings(g, st.StudyCode + st.OrderOccStr + "SLog.csv");
+  m_findings.insert(m_findings.end(), cruise.begin(), cruise.end());
+  Form& w = cx.forms.Load(kCheckLogWindow);
+  Control& list = w["List1"];
+  list.items.clear();
+  for (const Finding& f : m_findings) list.items.push_back(f.text);
+  w.caption = CheckLogCaption(m_findings.size());
+}
+
+void CheckLog::GoTo(Context& cx, int index) {
+  if (index < 0 || std::size_t(index) >= m_findings.size()) return;
+  const Finding& f = m_findings[std::size_t(index)];
+  if (f.row < 0) return;
+  cx.grid().SetCurrent(f.row, f.col);
+  cx.main().focus = "SampleLog";
+}
+
+void DefineCheckLogWindow(Forms& forms) {
+  forms.Define(kCheckLogWindow, [] {
+    auto f = std::make_unique<Form>(kCheckLogWindow);
+    f->caption = CheckLogCaption(0);
+    f->geometry = {0, 0, 7800, 4200};
+    f->Add(ListBox("List1", {120, 120, 7560, 3960}));
+    return f;
+  });
+}
+
+void RegisterCheckLogHandlers(HandlerTable& handlers, CheckLog& checkLog) {
+  handlers.On(kMainWindow, "mnuCheckLog", EventKind::Click, [&checkLog](Context& cx, const Event&) { checkLog.Open(cx); });
+  handlers.On(kCheckLogWindow, "List1", EventKind::DblClick,
+              [&checkLog](Context& cx, const Event& e) { checkLog.GoTo(cx, e.row); });
+}
+
+}  // namespace vont

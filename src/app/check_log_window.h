@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "form/context.h"
+#include "form/events.h"
+#include "samplelog/check_log.h"
+#include "samplelog/cruise_logs.h"
+
+namespace vont {
+
+inline constexpr const char* kCheckLogWindow = "frmCheckLog";
+
+// The Check Log window (not modal): what looks wrong in the log on screen, one finding a line
+// of its list box List1, the count in its caption. It keeps what it read of the cruise's saved
+// logs for the whole run.
+class CheckLog {
+ public:
+  // Edit, Check Log (Ctrl+K): shows the window with the findings of now.
+  void Open(Context& cx);
+  // After every event (every change, every save): the findings again while the window is shown.
+  void RefreshIfShown(Context& cx);
+  // A double-click on line `index`: its cell becomes the grid's current cell.
+  void GoTo(Context& cx, int index);
+  const CruiseLogs& cruise() const { return m_cruise; }
+
+ private:
+  void Refresh(Context& cx);
+  CruiseLogs m_cruise;
+  std::vector<Finding> m_findings;
+};
+
+// "Check Log: 3 findings", "Check Log: 1 finding", "Check Log: no findings".
+std::string CheckLogCaption(std::size_t findings);
+
+void DefineCheckLogWindow(Forms& forms);
+void RegisterCheckLogHandlers(HandlerTable& handlers, CheckLog& checkLog);
+
+}  // namespace vont
