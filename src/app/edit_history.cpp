@@ -66,9 +66,10 @@ void EditHistory::Apply(Context& cx, const UndoStep& step, bool back) {
     }
   }
   // What is on screen now differs from the file, as after any edit; and the insurance copy
-  // follows it, so that F3 after a crash brings back this log.
+  // follows it, so that F3 after a crash brings back this log. A station without a copy (no
+  // temperature keyed yet) gets none: the log it would restore is the one its files give.
   cx.state.LogSaved = false;
-  RewriteInsuranceLog(cx);
+  if (cx.files.FileExists(InsuranceLogPath(cx.state))) RewriteInsuranceLog(cx);
 }
 
 void EditHistory::ShowInMenu(Form& main) const {

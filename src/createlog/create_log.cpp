@@ -157,19 +157,19 @@ void CreateManualLog(Context& cx) {
     g.SetText(r, kDepth, D);
     st.CastRowCount = st.CastRowCount - 1;
   }
-  Form& main = cx.main();
-  main["Text1(0)"].text = w["Text2(3)"].text;
+  MainForm& main = cx.main();
+  main.ProcBox().text = w["Text2(3)"].text;
   DateTime now{cx.clock.NowLocalSeconds()};
-  main["Text1(4)"].text = FormatDate(now, "DD-MMM-YYYY");
-  main["Text1(5)"].text = FormatDate(now, "HH:MM:SS");
-  main["Text1(6)"].text.clear();
-  main["Text1(7)"].text.clear();
+  main.DateBox().text = FormatDate(now, "DD-MMM-YYYY");
+  main.TimeBox().text = FormatDate(now, "HH:MM:SS");
+  main.LatitudeBox().text.clear();
+  main.LongitudeBox().text.clear();
   std::string eventNumber, timeText;
   MakeEventNumber(now, eventNumber, timeText, cx.clock);
-  main["Text1(9)"].text = eventNumber;
+  main.EventBox().text = eventNumber;
   NoteSharedLog(cx);
   // The partner log's bottle lines and saved mark belong to the station shown before.
-  if (Form* partner = cx.forms.Get(kPartnerWindow); partner && partner->grid()) {
+  if (PartnerForm* partner = PartnerWindow(cx); partner && partner->grid()) {
     Grid& pg = *partner->grid();
     for (int r = 1; r <= 25; ++r)
       for (int c = 0; c < pg.Cols(); ++c) pg.SetText(r, c, {});

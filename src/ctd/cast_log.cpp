@@ -105,7 +105,7 @@ void LoadStationFrom(Context& cx, std::string path) {
     }
     path = chosen;
     st.OrderOccStr = StationOfLogName(path);
-    cx.main()["Text1(0)"].text = st.OrderOccStr;
+    cx.main().ProcBox().text = st.OrderOccStr;
   }
   auto lines = cx.files.ReadLines(path);
   ReadCastLog(cx, path, lines ? *lines : std::vector<std::string>{});
@@ -135,7 +135,7 @@ void ImportCtdCast(Context& cx) {
   if (built && !st.ManualLog) LoadStationFrom(cx, CastLogPathFor(base));
   --st.CastImportDepth;
   if (built && st.CastLogRead && !st.ManualLog) {
-    cx.main()["Command1(2)"].enabled = true;
+    cx.main().SaveButton().enabled = true;
     FillLogFromMarkers(cx);
   }
 }

@@ -103,9 +103,9 @@ void ReadHdrTimes(Context& cx, const std::string& headerPath) {
   st.CastTable.Set(1, 3, header->latitude);
   st.CastTable.Set(1, 4, header->longitude);
   if (st.UseHdrInfo) {
-    Form& f = cx.main();
-    f["Text1(6)"].text = header->latitude;
-    f["Text1(7)"].text = header->longitude;
+    MainForm& f = cx.main();
+    f.LatitudeBox().text = header->latitude;
+    f.LongitudeBox().text = header->longitude;
   }
 }
 

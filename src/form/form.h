@@ -9,6 +9,13 @@
 
 namespace vont {
 
+// A control array of a window: base(0) to base(count - 1), such as the options Option1(0)..Option1(2).
+struct ControlArray {
+  const char* base;
+  int count;
+  std::string Name(int i) const;  // "Option1(2)"
+};
+
 // A window model: name, caption, visibility, its controls in design order, its menus,
 // at most one grid and, for the main window, the status bar panels.
 class Form {
@@ -32,6 +39,8 @@ class Form {
   // The named control; a program error (abort in tests) when it does not exist.
   Control& operator[](const std::string& name);
   const Control& operator[](const std::string& name) const;
+  // Control i of a control array.
+  Control& Item(const ControlArray& a, int i);
   Control* Find(const std::string& name);
   const Control* Find(const std::string& name) const;
   const std::vector<Control>& Controls() const { return m_controls; }

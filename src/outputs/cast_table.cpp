@@ -52,7 +52,7 @@ std::string StationKey(const std::string& sta) {
 }
 
 StationKeys ComputeStationKeys(Context& cx) {
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   // The boxes' commas are written as ";", so that no line gains a column.
   auto box = [&](const char* control) { return NoCommas(f[control].text); };
   StationKeys k;

@@ -145,6 +145,8 @@ void SendLocalSaves(Context& cx) {
       case Sent::Copied: sent += "\n" + s.local + note; break;
       case Sent::Failed:
         failed += "\n" + s.local + ": unable to write to " + s.share;
+        // Another workstation was adding to the same cruise file for longer than the lock wait.
+        if (!cx.files.LockHolder().empty()) failed += " (it is being written by " + cx.files.LockHolder() + ")";
         waiting.push_back(s);
         break;
       case Sent::Gone: gone += "\n" + s.local; break;

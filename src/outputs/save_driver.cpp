@@ -163,7 +163,7 @@ void RewriteSampleLogHeader(Context& cx, const std::string& path, std::vector<st
 // Steps of a save that has been decided; false when the sample log could be written nowhere.
 bool SaveStation(Context& cx) {
   ProgramState& st = cx.state;
-  Form& m = cx.main();
+  MainForm& m = cx.main();
   SyncOrderOcc(cx);
   PadField(st.OrderOccStr, 3, "L", "0");
 
@@ -172,7 +172,7 @@ bool SaveStation(Context& cx) {
 
   cx.forms.Ensure(kPartnerWindow);
   std::vector<std::string> lines = SampleLogFileLines(cx);
-  std::string prefix = NoCommas(m["Text1(0)"].text) + "," + NoCommas(m["Text1(9)"].text) + ",20" + st.CruiseYYMM;
+  std::string prefix = NoCommas(m.ProcBox().text) + "," + NoCommas(m.EventBox().text) + ",20" + st.CruiseYYMM;
 
   const std::string written = WriteSampleLogFile(run, lines);
   if (written.empty()) return false;
@@ -263,7 +263,7 @@ void SaveConfigFile(Context& cx) {
     return;
   }
   std::string before = st.Holdcfg[Cfg::NextStation];
-  st.Holdcfg[Cfg::NextStation] = Format(Val(cx.main()["Text1(0)"].text) + 1, "000");
+  st.Holdcfg[Cfg::NextStation] = Format(Val(cx.main().ProcBox().text) + 1, "000");
   if (!cx.files.WriteLines(kConfigPath, ConfigFileLines(st))) {
     st.Holdcfg[Cfg::NextStation] = before;
     cx.prompter.Message(std::string("Unable to write to ") + kConfigPath + "; the next station number is unchanged.",

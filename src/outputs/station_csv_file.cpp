@@ -90,7 +90,7 @@ std::string DataLine(Context& cx, int r, StationWrite& w, bool& entryMarked) {
   Grid& g = cx.grid();
   // A cell's text as a field: its commas written as ";", so that no line gains a column.
   auto cell = [&](int c) { return NoCommas(g.Text(r, c)); };
-  Control& castType = cx.main()["Combo1(2)"];
+  Control& castType = cx.main().CastType();
   std::vector<std::string> f = BlankFields();
   const StationKeys& k = w.keys;
   f[1] = " " + k.cruise + " ";

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxFlasks = 24;
 
-std::string CaseBoxText(Context& cx) { return cx.main()["Combo1(4)"].text; }
+std::string CaseBoxText(Context& cx) { return cx.main().O2Case().text; }
 
 }  // namespace
 

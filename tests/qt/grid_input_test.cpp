@@ -163,5 +163,30 @@ TEST_F(GridInputTest, ClosingASubWindowByItsButtonGivesTheKeyboardBackToTheGrid)
   }
 }
 
+// Ctrl+Z and Ctrl+Y pressed in the window take a keyed temperature back and bring it again,
+// and the Edit menu says what they do.
+TEST_F(GridInputTest, CtrlZInTheWindowTakesTheLastEntryBack) {
+  Grid& g = *d->program->forms().Get("frmSampForm")->grid();
+  SystemClick(3, 6);
+  const std::string was = g.Text(3, 6);
+  ASSERT_EQ(QApplication::focusWidget(), grid());
+  QTest::keyClicks(grid(), QStringLiteral("123"));
+  QTest::keyClick(grid(), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(g.Text(3, 6), was + "12.3");
+  QAction* undo = main->menuAction("mnuUndo");
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_TRUE(undo->text().startsWith(QStringLiteral("&Undo O2 Temperature"))) << undo->text().toStdString();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(g.Text(3, 6), was);
+  EXPECT_EQ(grid()->model()->index(3, 6).data().toString().toStdString(), was) << "the view shows the cell taken back";
+  EXPECT_FALSE(main->menuAction("mnuUndo")->isEnabled());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(g.Text(3, 6), was + "12.3");
+}
+
 }  // namespace
 }  // namespace vont::test

@@ -54,9 +54,9 @@ TEST_F(CastLog, ImportWritesTheLogAndLoadsTheStation) {
   EXPECT_EQ(st.CtdLogTable.Get(3, 0), "4");  // bottle 3 was not tripped
   EXPECT_EQ(st.EventFields[12], "CTDATDEPTH");
   EXPECT_EQ(cx->grid().Text(3, kNiskin), "04");
-  EXPECT_EQ(cx->main()["Text1(4)"].text, "05-Jul-2007");
-  EXPECT_EQ(cx->main()["Text1(7)"].text, "-117.50000");
-  EXPECT_TRUE(cx->main()["Command1(2)"].enabled);
+  EXPECT_EQ(cx->main().DateBox().text, "05-Jul-2007");
+  EXPECT_EQ(cx->main().LongitudeBox().text, "-117.50000");
+  EXPECT_TRUE(cx->main().SaveButton().enabled);
   EXPECT_EQ(st.CastLayouts, 1);
 
   // Built again: the overwrite question; No appends the rows without an event line.
@@ -108,7 +108,7 @@ TEST_F(CastLog, PickingALogByHandSetsTheStation) {
   LoadStation(*cx);
   EXPECT_EQ(prompter.dialogs.size(), 2u);
   EXPECT_EQ(cx->state.OrderOccStr, "012B");
-  EXPECT_EQ(cx->main()["Text1(0)"].text, "012B");
+  EXPECT_EQ(cx->main().ProcBox().text, "012B");
   EXPECT_FALSE(cx->state.ManualLog);
   EXPECT_EQ(cx->state.CastRowCount, 1);
   EXPECT_EQ(cx->state.CtdLogTable.Get(1, 4), "500");
@@ -198,7 +198,7 @@ TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
   root.Write("q/codes/0701/CTD/0701021.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
   root.Write("q/codes/0701/CTD/0701021.HDR", hdr);
   Station(21);
-  cx->main()["Combo1(2)"].text = "";
+  cx->main().CastType().text = "";
   LoadStation(*cx);  // the dialog, cancelled, imports the cast
   std::string log = Log("0701021.Log");
   EXPECT_EQ(log.substr(0, log.find("\r\n")),
@@ -208,7 +208,7 @@ TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
   EXPECT_EQ(st.CtdLogTable.Get(0, 11), "ROS; deep");
   EXPECT_EQ(st.EventFields[17], "STATIONTYPE:ROS;deep");
   EXPECT_EQ(st.EventFields[18], "1");
-  EXPECT_EQ(cx->main()["Combo1(2)"].text, "ROS");
+  EXPECT_EQ(cx->main().CastType().text, "ROS");
 }
 
 TEST_F(CastLog, AppendingToALogWhoseLastLineHasNoLineEnd) {

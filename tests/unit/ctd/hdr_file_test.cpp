@@ -113,8 +113,8 @@ TEST_F(HdrTimes, RealHeadersGiveStartTimesAndPosition) {
     ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\REAL.HDR");
     EXPECT_EQ(cx.state.CastTimeLocal, w.local) << w.file;
     EXPECT_EQ(cx.state.CastTable.Row(1), (std::vector<std::string>{"", w.local, w.utc, w.lat, w.lon})) << w.file;
-    EXPECT_EQ(cx.main()["Text1(6)"].text, w.lat);
-    EXPECT_EQ(cx.main()["Text1(7)"].text, w.lon);
+    EXPECT_EQ(cx.main().LatitudeBox().text, w.lat);
+    EXPECT_EQ(cx.main().LongitudeBox().text, w.lon);
   }
 }
 
@@ -122,11 +122,11 @@ TEST_F(HdrTimes, UploadAloneGivesTheUtcStampRoundedToTheMinute) {
   Context& cx = Ready();
   root.Write("q/codes/0701/mrk/0701020.hdr", "* h\r\n* System UpLoad Time = Jul 05 2007 16:59:40\r\n");
   cx.state.UseHdrInfo = false;
-  cx.main()["Text1(6)"].text = "keep";
+  cx.main().LatitudeBox().text = "keep";
   ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\0701020.HDR");  // only under MRK
   EXPECT_EQ(cx.state.CastTable.Get(1, 1), "05-Jul-2007 16:59:40");
   EXPECT_EQ(cx.state.CastTable.Get(1, 2), "06-Jul-2007 01:00:40");
-  EXPECT_EQ(cx.main()["Text1(6)"].text, "keep");  // boxes only with UseHdrInfo
+  EXPECT_EQ(cx.main().LatitudeBox().text, "keep");  // boxes only with UseHdrInfo
 }
 
 // The start of the cast is the header's own: times an earlier station left behind (its first

@@ -67,12 +67,12 @@ class ChlWorksheetTest : public ::testing::Test, protected CruiseProgram {
   }
   void TearDown() override { program.reset(); }
   void Station(const std::string& proc) {
-    Form& main = program->cx().main();
-    main["Text1(0)"].text = proc;
-    main["Text1(1)"].text = "Vastrin 0701";
-    main["Combo1(0)"].text = "93.3";
-    main["Combo1(1)"].text = "26.7";
-    main["Combo1(2)"].text = "ROS";
+    MainForm& main = program->cx().main();
+    main.ProcBox().text = proc;
+    main.ExpeditionBox().text = "Vastrin 0701";
+    main.Line().text = "93.3";
+    main.Station().text = "26.7";
+    main.CastType().text = "ROS";
     program->state().OrderOcc = int(Val(proc));
     program->state().OrderOccStr = proc;
     Grid& g = grid();

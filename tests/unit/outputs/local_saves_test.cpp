@@ -1,6 +1,11 @@
 // The list of files saved locally while the share failed, and the save's check for a sample log
 // that another workstation saved meanwhile.
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
 #include "support/slog_cruise_test.h"
+#include "platform/file_lock.h"
 #include "outputs/local_saves.h"
 #include "outputs/save_driver.h"
 #include "samplelog/sample_log_file.h"
@@ -175,6 +180,26 @@ TEST_F(LocalSaves, SendingReportsWhatWentWhatStillFailsAndWhatIsGone) {
   EXPECT_FALSE(files().FileExists("C:\\VONT\\0701004SampID.csv"));
   EXPECT_EQ(Listed(), std::vector<std::string>{"C:\\VONT\\0701salt004 -> Q:\\CODES\\0701\\salt\\salt004"});
   EXPECT_EQ(main().Menu("mnuSendLocal").caption, "Send Local Saves to Network (1)");
+}
+
+TEST_F(LocalSaves, LinesHeldUpByAnotherWorkstationsLockStayOnTheListAndTheMessageSaysWho) {
+  using namespace std::chrono_literals;
+  Write(kSampId, {"Order_Occ,Event_Num", "003,1"});
+  Write("C:\\VONT\\0701004SampID.csv", {"Order_Occ,Event_Num", "004,1"});
+  Write(kList, {"append\tC:\\VONT\\0701004SampID.csv\t" + kSampId + "\t\t\t"});
+  {
+    std::ofstream lock(FileLock::LockPathFor(files().Resolve(kSampId)), std::ios::binary);
+    lock << "ship-wks2 4242 " << std::time(nullptr) << "\r\n";
+  }
+  files().SetLockWait(20ms);
+  SendLocalSaves(cx());
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text,
+            "Still failing, kept in the program folder (fix network path (re-login) then send again):\n"
+            "C:\\VONT\\0701004SampID.csv: unable to write to " + kSampId +
+                " (it is being written by ship-wks2, process 4242)");
+  EXPECT_EQ(Lines(kSampId), (std::vector<std::string>{"Order_Occ,Event_Num", "003,1"}));
+  EXPECT_EQ(Listed(), std::vector<std::string>{"C:\\VONT\\0701004SampID.csv -> " + kSampId});
 }
 
 }  // namespace
