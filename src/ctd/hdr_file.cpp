@@ -113,12 +113,8 @@ void ReadNavFile(Context& cx, const std::string& path) {
   ProgramState& st = cx.state;
   if (!st.UseHdrInfo) return;
   auto nav = ReadNavFix(cx, path);
-  if (!nav || nav->line.empty()) return;  // no position line: nothing to take
+  if (!nav) return;  // missing, or not usable (told by the reader): nothing to take
   if (nav->tooManyFields) cx.prompter.Message("Too many fields for routine... Max allowed for this is  5");
-  if (!nav->utc) {
-    cx.prompter.Message("The navigation file " + path + " has no readable date-time on its second line.");
-    return;
-  }
   const DateTime utc = *nav->utc;
   st.CastTimeUtc = utc;
   st.EventFields[8] = DecimalDegrees(SplitDegreesMinutes(nav->latitude), "0.00000");

@@ -69,9 +69,11 @@ StationKeys ComputeStationKeys(Context& cx) {
 std::string CollectCastTimes(Context& cx, const std::string& markerPath, const std::string& navPath) {
   ProgramState& st = cx.state;
   StringTable& ct = st.CastTable;
-  auto marks = ReadBottleMarks(cx, CastFileOrMrk(cx.files, markerPath));
+  const std::string markerFile = CastFileOrMrk(cx.files, markerPath);
+  auto marks = ReadBottleMarks(cx, markerFile);
   if (!marks) {
-    cx.prompter.Message("No mrk found...");
+    // A marker file that is there but not usable was told of by its reader.
+    if (!cx.files.FileExists(markerFile)) cx.prompter.Message("No mrk found...");
     return {};
   }
   std::string lat, lon;  // position texts of the marks

@@ -145,7 +145,7 @@ void LoadPartnerInitials(Context& cx, const std::string& path) {
   Form& w = cx.forms.Ensure(kPartnerDrawersWindow);
   std::size_t j = 0;
   if (cx.files.FileExists(path)) {
-    for (const std::string& line : ReadListLines(path, cx.files)) {
+    for (const std::string& line : ReadListLines(path, cx.files, cx.prompter)) {
       if (j == std::size_t(kPartnerDrawerBoxes.count)) break;
       Control& box = w.Item(kPartnerDrawerBoxes, int(j));
       box.caption = line;

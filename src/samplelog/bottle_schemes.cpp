@@ -41,7 +41,7 @@ void LoadBottleOptions(Context& cx, Form& w) {
   const std::string path = cx.state.ProgPath + "bottles.txt";
   int k = 0;
   if (cx.files.FileExists(path)) {
-    std::vector<std::string> captions = ReadListLines(path, cx.files);
+    std::vector<std::string> captions = ReadListLines(path, cx.files, cx.prompter);
     for (const std::string& line : captions) {
       if (k >= kOptions) {
         cx.prompter.Message(path + " holds " + std::to_string(captions.size()) +

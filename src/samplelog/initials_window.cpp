@@ -62,7 +62,7 @@ void RegisterInitialsHandlers(HandlerTable& handlers) {
 void LoadInitialsList(Context& cx, const std::string& path) {
   Form& w = cx.forms.Ensure(kInitialsWindow);
   int j = 0;
-  for (const auto& line : ReadListLines(path, cx.files)) {
+  for (const auto& line : ReadListLines(path, cx.files, cx.prompter)) {
     w[Indexed("Check1", j)].caption = line;
     ++j;
     if (j > 32) return;  // 33 captions placed: the reading stops

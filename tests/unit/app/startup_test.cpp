@@ -289,10 +289,10 @@ TEST(DemoCruise, LoadsWithoutAMessage) {
     EXPECT_TRUE(p.files().FileExists(list)) << list;
   }
   for (int c = 1; c <= 6; ++c) {
-    auto flasks = ReadListLines(st.ProgPath + "O2Case0" + std::to_string(c) + ".txt", p.files());
+    auto flasks = ReadListLines(st.ProgPath + "O2Case0" + std::to_string(c) + ".txt", p.files(), p.cx().prompter);
     EXPECT_EQ(flasks.size(), 24u) << c;
   }
-  EXPECT_EQ(ReadListLines(st.ProgPath + "bottles.txt", p.files()).size(), 14u);
+  EXPECT_EQ(ReadListLines(st.ProgPath + "bottles.txt", p.files(), p.cx().prompter).size(), 14u);
   EXPECT_TRUE(p.files().FileExists(st.ProgPath + st.Holdcfg[Cfg::StationList]));
   EXPECT_TRUE(p.files().FileExists("C:\\VONT\\PARN.cfg"));
   EXPECT_TRUE(p.files().FileExists(st.DataPath + "Chl\\chl.cfg"));
