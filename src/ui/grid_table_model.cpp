@@ -45,7 +45,6 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       if (fixed && g->Color(r, c) == Grid::kDefaultColor) return QBrush(ColorOf(kFixedRowColor));
       return QBrush(ColorOf(g->ShownColor(r, c)));
     case Qt::ForegroundRole: return QBrush(Qt::black);
-    case Qt::ToolTipRole: return g->ToolTip().empty() ? QVariant() : QVariant(ToQt(g->ToolTip()));
     case Qt::TextAlignmentRole:
       return fixed ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default: return {};

@@ -6,8 +6,8 @@
 
 namespace vont {
 
-// The grid model of a window as a table for the view: cell texts, background colours and
-// the tool tip. Read only; the view forwards clicks and keys to the program instead of editing.
+// The grid model of a window as a table for the view: cell texts and background colours (the
+// view gives the tool tips). Read only; the view forwards clicks and keys to the program instead of editing.
 class GridTableModel final : public QAbstractTableModel {
   Q_OBJECT
 

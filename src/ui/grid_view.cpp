@@ -1,6 +1,8 @@
 #include "ui/grid_view.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +52,8 @@ GridView::GridView(GridTableModel* model, Callbacks callbacks, QWidget* parent)
   horizontalHeader()->hide();
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(TwipsToPixels(255, logicalDpiY()));
+  m_baseRowHeight = TwipsToPixels(255, logicalDpiY());
+  verticalHeader()->setDefaultSectionSize(m_baseRowHeight);
   horizontalHeader()->setMinimumSectionSize(4);
   setFocusPolicy(Qt::StrongFocus);
   Sync();
@@ -60,19 +63,82 @@ void GridView::Sync() {
   m_model->Refresh();
   const Grid* g = m_model->grid();
   if (!g) return;
+  bool changed = m_widths.size() != std::size_t(g->Cols());
   m_widths.resize(std::size_t(g->Cols()), -1);
   for (int c = 0; c < g->Cols(); ++c) {
     int tw = g->ColWidth(c);
     if (m_widths[std::size_t(c)] == tw) continue;
     m_widths[std::size_t(c)] = tw;
-    setColumnWidth(c, TwipsToPixels(tw, logicalDpiX()));
+    changed = true;
   }
+  if (changed) ApplySizes();
   QModelIndex cur = m_model->index(g->Row(), g->Col());
   if (cur.isValid() && cur != currentIndex()) {
     selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
     scrollTo(cur);
   }
   viewport()->update();
+}
+
+void GridView::SetGrows(bool on) {
+  m_grows = on;
+  m_baseFont = font();
+  ApplySizes();
+}
+
+void GridView::resizeEvent(QResizeEvent* e) {
+  QTableView::resizeEvent(e);
+  if (m_grows) ApplySizes();
+}
+
+void GridView::ApplySizes() {
+  const int dpi = logicalDpiX();
+  int natural = 0;
+  for (int tw : m_widths) natural += TwipsToPixels(std::max(tw, 0), dpi);
+  const int rows = model() ? model()->rowCount() : 0;
+  double wide = 1.0, high = 1.0;
+  if (m_grows && natural > 0 && rows > 0) {
+    const int room = maximumViewportSize().width() - 2;
+    wide = std::max(1.0, double(room) / natural);
+    high = std::clamp(double(maximumViewportSize().height() - 2) / (rows * m_baseRowHeight), 1.0, 2.0);
+  }
+  m_widthScale = wide;
+  // Text grows with the cells, as far as both their width and height allow.
+  if (m_grows) {
+    QFont f = m_baseFont;
+    f.setPointSizeF(m_baseFont.pointSizeF() * std::min({wide, high, 1.6}));
+    if (font() != f) setFont(f);
+    const int rowHeight = int(m_baseRowHeight * high);
+    if (verticalHeader()->defaultSectionSize() != rowHeight) verticalHeader()->setDefaultSectionSize(rowHeight);
+  }
+  // Each column in proportion; the rounding left over goes to the last one, so the columns
+  // fill the view exactly.
+  int used = 0;
+  const int target = int(natural * wide);
+  for (std::size_t c = 0; c < m_widths.size(); ++c) {
+    int px = int(TwipsToPixels(std::max(m_widths[c], 0), dpi) * wide);
+    if (c + 1 == m_widths.size() && wide > 1.0) px = std::max(px, target - used);
+    used += px;
+    if (columnWidth(int(c)) != px) setColumnWidth(int(c), px);
+  }
+}
+
+QString GridView::CutOffText(const QModelIndex& index) const {
+  const QString text = index.isValid() ? index.data().toString() : QString();
+  // The room a cell's text has: its width less the item's margins on both sides.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return !text.isEmpty() && fontMetrics().horizontalAdvance(text) > visualRect(index).width() - 2 * margin ? text
+                                                                                                         : QString();
+}
+
+bool GridView::viewportEvent(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QTableView::viewportEvent(e);
+  auto* help = static_cast<QHelpEvent*>(e);
+  const QModelIndex at = indexAt(help->pos());
+  const QString tip = CutOffText(at);
+  if (tip.isEmpty()) QToolTip::hideText();
+  else QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(at));
+  return true;
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {

@@ -26,6 +26,13 @@ class GridView final : public QTableView {
   GridTableModel* gridModel() const { return m_model; }
   // Texts, colours, widths (twips) and the current cell from the grid model.
   void Sync();
+  // The columns (and, up to twice, the rows and the text) grow with the view beyond the
+  // grid's own widths, in proportion; never smaller than those.
+  void SetGrows(bool on);
+  // The tool tip of a cell: its text where the cell cuts it off, else empty.
+  QString CutOffText(const QModelIndex& index) const;
+  // What the grid is drawn larger than its own widths (1 at its own size).
+  double widthScale() const { return m_widthScale; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -33,11 +40,20 @@ class GridView final : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  // The tool tip is the text of the cell under the mouse where the cell cuts it off.
+  bool viewportEvent(QEvent* e) override;
 
  private:
   GridTableModel* m_model;
   Callbacks m_cb;
+  void ApplySizes();
+
   std::vector<int> m_widths;  // twips last applied
+  bool m_grows = false;
+  double m_widthScale = 1.0;
+  int m_baseRowHeight = 0;
+  QFont m_baseFont;
 };
 
 }  // namespace vont

@@ -1,6 +1,7 @@
 // vont: the desktop program.
 #include <QApplication>
 #include <QPixmap>
+#include <QSettings>
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
@@ -12,12 +13,14 @@
 #include "ui/event_loop_clock.h"
 #include "ui/qt_desktop_services.h"
 #include "ui/qt_prompter.h"
+#include "ui/window_print.h"
 #include "ui/window_manager.h"
 #include "ui/worksheet_watch.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("VONT"));
+  vont::UsePrintableStyle();
 
   vont::QtPrompter prompter;
   vont::QtDesktopServices desktop;
@@ -39,6 +42,13 @@ int main(int argc, char** argv) {
 
   vont::WindowManager windows(program);
   desktop.SetWindowLookup([&windows](const std::string& name) { return windows.ClientArea(name); });
+  desktop.SetReporter([&windows](const QString& note) {
+    if (windows.mainWindow()) windows.mainWindow()->ShowNote(note);
+  });
+  // The main window's size and place between runs: $XDG_CONFIG_HOME/vont/vont.ini
+  // (~/.config/vont/vont.ini).
+  windows.KeepMainWindowPlaceIn(
+      QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vont"), QStringLiteral("vont")).fileName());
   vont::WorksheetWatch worksheetWatch(windows);
   windows.Start();
   if (program.Ended()) return 0;

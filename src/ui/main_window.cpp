@@ -8,12 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "form/combo_fill.h"
 #include "state/date_time.h"
+#include "state/program_state.h"
 #include "ui/control_widgets.h"
 #include "ui/qt_text.h"
 
@@ -194,8 +196,11 @@ QLabel* MainWindow::statusPanel(int index) const {
 void MainWindow::Refresh() {
   const Form* f = m_host.program().forms().Get(kName);
   if (!f) return;
-  QString title = ToQt(f->caption);
+  // The caption, and the desktop's mark of a log not saved yet ("*" where "[*]" stands).
+  QString title = ToQt(f->caption) + QStringLiteral("[*]");
   if (windowTitle() != title) setWindowTitle(title);
+  const bool unsaved = !m_host.program().state().LogSaved;
+  if (isWindowModified() != unsaved) setWindowModified(unsaved);
   QPalette pal = centralWidget()->palette();
   if (pal.color(QPalette::Window) != ColorOf(f->backColor)) {
     pal.setColor(QPalette::Window, ColorOf(f->backColor));
@@ -212,8 +217,9 @@ void MainWindow::Refresh() {
     int w = 2 * m_grid->frameWidth() + 24;
     for (int c = 0; c < m_grid->model()->columnCount(); ++c) w += m_grid->columnWidth(c);
     int h = 2 * m_grid->frameWidth() + m_grid->model()->rowCount() * m_grid->rowHeight(0) + 4;
-    m_grid->setMinimumSize(std::min(w, 1200), std::min(h, 300));
-    resize(sizeHint().expandedTo(QSize(w + 16, h + 200)));
+    m_grid->setMinimumSize(std::min(w, 1000), std::min(h, 300));
+    if (!RestorePlace()) resize(sizeHint().expandedTo(QSize(w + 16, h + 200)));
+    m_grid->SetGrows(true);
     m_grid->setFocus();
   }
 }
@@ -228,11 +234,60 @@ void MainWindow::UpdateClockPanels() {
     QString t = ToQt(own.empty() ? FormatDate(now, patterns[i - 1]) : own);
     if (m_panels[i]->text() != t) m_panels[i]->setText(t);
   }
-  for (std::size_t i : {std::size_t(0), std::size_t(3), std::size_t(4)}) {
+  if (f && !m_panels.empty()) {
+    QString t = FirstPanelText(*f);
+    if (m_panels[0]->text() != t) m_panels[0]->setText(t);
+  }
+  for (std::size_t i : {std::size_t(3), std::size_t(4)}) {
     if (!f || i >= f->statusPanels.size() || i >= m_panels.size()) continue;
     QString t = ToQt(f->statusPanels[i]);
     if (m_panels[i]->text() != t) m_panels[i]->setText(t);
   }
+}
+
+// Status messages belong to their station: a text the program left from the station before is
+// not shown once another station is on screen, until the program writes a new one.
+QString MainWindow::FirstPanelText(const Form& f) {
+  const std::string own = f.statusPanels.empty() ? std::string() : f.statusPanels[0];
+  const std::string& station = m_host.program().state().OrderOccStr;
+  if (station != m_station) {
+    m_stale = !m_station.empty() && own == m_lastPanel && !own.empty();
+    m_stalePanel = own;
+    m_station = station;
+    m_note.clear();
+  }
+  if (m_stale && own != m_stalePanel) m_stale = false;
+  m_lastPanel = own;
+  if (!m_note.isEmpty() && own == m_noteOver) return m_note;
+  m_note.clear();
+  return m_stale ? QString() : ToQt(own);
+}
+
+void MainWindow::ShowNote(const QString& note) {
+  const Form* f = m_host.program().forms().Get(kName);
+  if (!f) return;
+  FirstPanelText(*f);  // the station the note is for
+  m_note = note;
+  m_noteOver = f->statusPanels.empty() ? std::string() : f->statusPanels[0];
+  UpdateClockPanels();
+}
+
+bool MainWindow::RestorePlace() {
+  if (m_placeFile.isEmpty()) return false;
+  QSettings settings(m_placeFile, QSettings::IniFormat);
+  const QByteArray place = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
+  return !place.isEmpty() && restoreGeometry(place);
+}
+
+void MainWindow::SavePlace() const {
+  if (m_placeFile.isEmpty() || !m_sized) return;
+  QSettings settings(m_placeFile, QSettings::IniFormat);
+  settings.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
+}
+
+void MainWindow::hideEvent(QHideEvent* e) {
+  SavePlace();
+  QMainWindow::hideEvent(e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -1,9 +1,8 @@
 #include "ui/qt_desktop_services.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPageLayout>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
@@ -11,32 +10,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
+
+#include "ui/help_window.h"
+#include "ui/window_print.h"
 
 namespace vont {
-
-QImage RenderWindowImage(QWidget* clientArea) {
-  if (!clientArea) return {};
-  return clientArea->grab().toImage();
-}
-
-bool PrintImageOnePage(QPrinter& printer, const QImage& image, Orientation orientation) {
-  if (image.isNull()) return false;
-  printer.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  return PaintImageOnePage(printer, image);
-}
-
-bool PaintImageOnePage(QPrinter& printer, const QImage& image) {
-  if (image.isNull()) return false;
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  QRect page = painter.viewport();
-  QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-  QRect target(page.x() + (page.width() - size.width()) / 2, page.y() + (page.height() - size.height()) / 2,
-               size.width(), size.height());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(target, image);
-  return painter.end();
-}
 
 QStringList SystemInfoTools() {
   return {QStringLiteral("hardinfo"), QStringLiteral("gnome-system-monitor"), QStringLiteral("ksysguard"),
@@ -45,34 +24,67 @@ QStringList SystemInfoTools() {
 }
 
 bool QtDesktopServices::PrintWindow(const std::string& windowName, Orientation orientation) {
+  const QString how = orientation == Orientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
   QWidget* w = m_lookup ? m_lookup(windowName) : nullptr;
-  if (!w) return false;
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return false;
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("VONT Sample Log"));
-  return PrintImageOnePage(printer, RenderWindowImage(w), orientation);
+  if (!w) {
+    Report(QStringLiteral("Not printed: the window is not on screen"));
+    return false;
+  }
+  std::unique_ptr<QPrinter> printer;
+  QString where;
+  if (!m_pdfOutput.isEmpty()) {
+    printer = std::make_unique<QPrinter>();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(m_pdfOutput);
+    where = m_pdfOutput;
+  } else {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+      Report(QStringLiteral("Not printed: there is no default printer"));
+      return false;
+    }
+    printer = std::make_unique<QPrinter>(info);
+    where = info.printerName();
+  }
+  printer->setDocName(QStringLiteral("VONT Sample Log"));
+  PrepareWindowPrinter(*printer, orientation);
+  if (!PaintWindowPage(*printer, RecordWindow(w))) {
+    Report(QStringLiteral("Not printed: %1 could not be opened for printing").arg(where));
+    return false;
+  }
+  Report(QStringLiteral("Printed %1 on %2").arg(how, where));
+  return true;
 }
 
 void QtDesktopServices::PreviewWindowPrint(const std::string& windowName) {
   QWidget* w = m_lookup ? m_lookup(windowName) : nullptr;
   if (!w) return;
-  QImage image = RenderWindowImage(w);
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  QPrinter printer(QPrinter::HighResolution);
+  const QPicture page = RecordWindow(w);
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  QPrinter printer;
   if (!info.isNull()) printer.setPrinterName(info.printerName());
-  printer.setPageOrientation(QPageLayout::Portrait);
+  PrepareWindowPrinter(printer, Orientation::Portrait);
   QPrintPreviewDialog preview(&printer, w->window());
   preview.setWindowTitle(QStringLiteral("Print Preview"));
+  // The page the print makes, in whichever orientation the preview is turned to.
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&image](QPrinter* p) { PaintImageOnePage(*p, image); });
+                   [&page](QPrinter* p) { PaintWindowPage(*p, page); });
   preview.exec();
 }
 
 bool QtDesktopServices::OpenHelpPage(const std::string& hostPath) {
   QString path = QString::fromStdString(hostPath);
   if (path.isEmpty() || !QFileInfo::exists(path)) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  const QUrl url = QUrl::fromLocalFile(path);
+  if (m_browser ? m_browser(url) : QDesktopServices::openUrl(url)) return true;
+  // No browser: the page in a window of the program, so help always opens.
+  QWidget* main = m_lookup ? m_lookup("frmSampForm") : nullptr;
+  ShowHelpWindow(path,
+                 QStringLiteral("No web browser could be started on this computer, so the help page is shown here "
+                                "(%1).")
+                     .arg(QDir::toNativeSeparators(path)),
+                 main ? main->window() : nullptr);
+  return true;
 }
 
 bool QtDesktopServices::StartSystemInfo() {

@@ -46,6 +46,7 @@ WindowManager::~WindowManager() {
   m_alive.reset();
   qApp->removeEventFilter(this);
   m_p.procs().RegenerationProgress = nullptr;
+  if (m_main && m_main->isVisible()) m_main->SavePlace();
   delete m_progress.data();
   for (auto& [name, w] : m_windows) delete w.data();
   m_windows.clear();
@@ -106,8 +107,12 @@ void WindowManager::Loaded(const std::string& name, bool loaded) {
   const Form* f = m_p.forms().Get(name);
   if (name == MainWindow::kName) {
     if (!loaded || !f) return;
-    if (!m_main) m_main = std::make_unique<MainWindow>(*this, *f);
-    else m_main->BuildMenus(*f);
+    if (!m_main) {
+      m_main = std::make_unique<MainWindow>(*this, *f);
+      m_main->KeepPlaceIn(m_placeFile);
+    } else {
+      m_main->BuildMenus(*f);
+    }
     return;
   }
   if (loaded) return;  // its window is made when it is first shown

@@ -32,6 +32,9 @@ class WindowManager final : public QObject, public UiHost {
   explicit WindowManager(Program& program);
   ~WindowManager() override;
 
+  // The main window's size and place are kept in this settings file between runs (call
+  // before Start; by default nothing is kept).
+  void KeepMainWindowPlaceIn(const QString& settingsFile) { m_placeFile = settingsFile; }
   // The program's start-up, then the windows as it left them.
   void Start();
 
@@ -71,6 +74,7 @@ class WindowManager final : public QObject, public UiHost {
   std::function<void()> m_onEnded;
   bool m_refreshing = false;
   bool m_endHandled = false;
+  QString m_placeFile;
 };
 
 }  // namespace vont

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QSize>
 #include <memory>
 #include <string>
 
 #include "support/test_support.h"
 #include "ui/event_loop_clock.h"
+#include "ui/qt_desktop_services.h"
 #include "ui/main_window.h"
 #include "ui/window_manager.h"
+#include "ui/window_print.h"
 
 namespace vont::test {
 
@@ -24,7 +27,11 @@ inline QApplication& App() {
   static int argc = 1;
   static char name[] = "test_qt";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    UsePrintableStyle();  // as the desktop program does
+    return a;
+  }();
   return *app;
 }
 
@@ -45,6 +52,30 @@ struct DesktopProgram : testing::CruiseProgram {
     desktop.sysinfoPresent = false;
     root.CopyFixture(fixture);
     return Make(desktop, loopClock);
+  }
+};
+
+// A started program on the window fixture cruise with the desktop's real services (printing,
+// help, system information), the main window at 1100 x 800.
+struct ServicesProgram : testing::CruiseProgram {
+  ServicesProgram() : windows((App(), Built())) {
+    qtDesktop.SetWindowLookup([this](const std::string& name) { return windows.ClientArea(name); });
+    qtDesktop.SetReporter([this](const QString& note) { windows.mainWindow()->ShowNote(note); });
+    windows.SetOnEnded([] {});
+    windows.Start();
+    windows.mainWindow()->resize(1100, 800);
+    QApplication::processEvents();
+    prompter.asked.clear();  // the fixture station's start-up notes
+  }
+  QtDesktopServices qtDesktop;
+  WindowManager windows;
+  QString FirstPanel() const { return windows.mainWindow()->statusPanel(0)->text(); }
+
+ private:
+  Program& Built() {
+    prompter.strict = false;
+    root.CopyFixture("qt");
+    return Make(qtDesktop, clock);
   }
 };
 

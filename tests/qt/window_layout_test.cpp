@@ -16,6 +16,7 @@
 
 #include "qt_test_support.h"
 #include "ui/qt_desktop_services.h"
+#include "ui/window_print.h"
 #include "ui/qt_text.h"
 
 namespace vont::test {
