@@ -27,8 +27,8 @@ void CheckLog::Refresh(Context& cx) {
   // The log on screen is compared with every other saved log of the cruise, not with its own file.
   std::vector<Finding> cruise = m_cruise.Findings(g, st.StudyCode + st.OrderOccStr + "SLog.csv");
   m_findings.insert(m_findings.end(), cruise.begin(), cruise.end());
-  Form& w = cx.forms.Load(kCheckLogWindow);
-  Control& list = w["List1"];
+  auto& w = static_cast<CheckLogForm&>(cx.forms.Load(kCheckLogWindow));
+  Control& list = w.Findings();
   list.items.clear();
   for (const Finding& f : m_findings) list.items.push_back(f.text);
   w.caption = CheckLogCaption(m_findings.size());
@@ -44,17 +44,17 @@ void CheckLog::GoTo(Context& cx, int index) {
 
 void DefineCheckLogWindow(Forms& forms) {
   forms.Define(kCheckLogWindow, [] {
-    auto f = std::make_unique<Form>(kCheckLogWindow);
+    auto f = std::make_unique<CheckLogForm>();
     f->caption = CheckLogCaption(0);
     f->geometry = {0, 0, 7800, 4200};
-    f->Add(ListBox("List1", {120, 120, 7560, 3960}));
-    return f;
+    f->Add(ListBox(CheckLogForm::kList, {120, 120, 7560, 3960}));
+    return std::unique_ptr<Form>(std::move(f));
   });
 }
 
 void RegisterCheckLogHandlers(HandlerTable& handlers, CheckLog& checkLog) {
   handlers.On(kMainWindow, "mnuCheckLog", EventKind::Click, [&checkLog](Context& cx, const Event&) { checkLog.Open(cx); });
-  handlers.On(kCheckLogWindow, "List1", EventKind::DblClick,
+  handlers.On(kCheckLogWindow, CheckLogForm::kList, EventKind::DblClick,
               [&checkLog](Context& cx, const Event& e) { checkLog.GoTo(cx, e.row); });
 }
 

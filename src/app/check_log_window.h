@@ -10,6 +10,15 @@ namespace vont {
 
 inline constexpr const char* kCheckLogWindow = "frmCheckLog";
 
+// The Check Log window's face: its list by what it is. kList is the window's own name of it
+// (scripts, the dump, the desktop binding).
+class CheckLogForm : public Form {
+ public:
+  CheckLogForm() : Form(kCheckLogWindow) {}
+  static constexpr const char* kList = "List1";
+  Control& Findings() { return (*this)[kList]; }
+};
+
 // The Check Log window (not modal): what looks wrong in the log on screen, one finding a line
 // of its list box List1, the count in its caption. It keeps what it read of the cruise's saved
 // logs for the whole run.

@@ -160,6 +160,9 @@ TEST_F(Runner, ScriptErrorsStopWithStatusTwoAndTheLine) {
       {"start\ncheck frmInitials.Check1(0) maybe", "on|off"},
       {"start\npush Text1(0)", "command button"},
       {"start\npush frmBottleOpt.Command1(0)", "frmBottleOpt"},  // defined, not loaded
+      {"start\ndblclick frmCheckLog.List1 \"Row 01: x\"", "frmCheckLog"},  // not opened yet
+      {"start\nmenu mnuCheckLog\ndblclick frmCheckLog.List1 \"Row 01: x\"", "not a line"},
+      {"start\ndblclick frmSampForm.Text1(0) \"x\"", "list box"},
   };
   for (const auto& c : cases) {
     RunResult r = Run(c.script + "\ndump\n");
