@@ -23,17 +23,15 @@ void EditHistory::Record(Context& cx, const LogEdit& edit) {
   const Event& e = edit.event;
   LogChange change = DiffLogs(edit.before, edit.after);
   NameFromResult(e, change, *name);
-  const bool enter = e.kind == EventKind::KeyPress && e.key == 13;
   if (name->typing) {
     if (UndoStep* open = m_history.OpenTyping(name->row, name->col); open && open->label == name->label) {
       open->change.Extend(change);
-      if (enter) open->typing = false;
       if (!open->change.ChangesLog()) m_history.DropLast();
       return;
     }
   }
   if (!change.ChangesLog()) return;
-  m_history.Record(UndoStep{name->label, std::move(change), name->typing && !enter, name->row, name->col});
+  m_history.Record(UndoStep{name->label, std::move(change), name->typing, name->row, name->col});
 }
 
 void EditHistory::Undo(Context& cx) {
