@@ -41,8 +41,8 @@ std::string DoubleClickName(const LogSnapshot& before) {
 }
 
 std::string HeaderName(const std::string& control) {
-  if (control == "Combo1(4)") return "O2 Case";
-  if (control == "Combo1(2)") return "Cast Type";
+  if (control == MainForm::kO2Case) return "O2 Case";
+  if (control == MainForm::kCastType) return "Cast Type";
   return "Header";
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/main_window_model.h"
 #include "app/startup.h"
+#include "app/station_caption.h"
 #include "form/combo_fill.h"
 #include "partner/partner_window.h"
 #include "reference/station_list.h"
@@ -17,14 +18,11 @@ namespace {
 
 // Both captions from the Line and Sta boxes; the partner window's Line and Sta follow the main ones.
 void RebuildCaptions(Context& cx) {
-  Form& f = cx.main();
-  const ProgramState& st = cx.state;
-  std::string sta = ": Sta " + f["Combo1(0)"].text + "  " + f["Combo1(1)"].text;
-  f.caption = st.ProjectName + " " + st.StudyCode + sta + " Sample Log";
-  if (Form* parn = cx.forms.Get(kPartnerWindow)) {
-    parn->caption = st.ProjectName + " " + st.StudyCode + sta + " PARN Sample Log";
-    (*parn)["Combo1(0)"].text = f["Combo1(0)"].text;
-    (*parn)["Combo1(1)"].text = f["Combo1(1)"].text;
+  MainForm& f = cx.main();
+  ShowBoxesCaption(cx);
+  if (PartnerForm* parn = PartnerWindow(cx)) {
+    parn->Line().text = f.Line().text;
+    parn->Station().text = f.Station().text;
   }
 }
 
@@ -37,7 +35,7 @@ void OnCombo(int index, Context& cx) {
     case 0: LineBoxClick(cx); break;
     case 1: StaBoxClick(cx); break;
     case 2: CastTypeBoxClick(cx); break;
-    case 4: LoadFlasks(cx, CInt(Val(cx.main()["Combo1(4)"].text))); break;
+    case 4: LoadFlasks(cx, CInt(Val(cx.main().O2Case().text))); break;
     default: break;  // Cast#, Salt Case and Nut Rack change nothing themselves
   }
   AfterPick(cx);
@@ -46,9 +44,9 @@ void OnCombo(int index, Context& cx) {
 }  // namespace
 
 void LineBoxClick(Context& cx) {
-  Form& f = cx.main();
-  Control& staBox = f["Combo1(1)"];
-  std::optional<std::string> number = LineListNumber(f["Combo1(0)"].text);
+  MainForm& f = cx.main();
+  Control& staBox = f.Station();
+  std::optional<std::string> number = LineListNumber(f.Line().text);
   // A Line text that could lead out of the program folder names no list.
   if (number) {
     std::string path = cx.state.ProgPath + "Line" + *number + ".txt";
@@ -61,17 +59,17 @@ void LineBoxClick(Context& cx) {
     }
   }
   staBox.text = staBox.items.empty() ? std::string() : staBox.items.front();
-  if (!Contains(f.caption, f["Combo1(0)"].text)) RebuildCaptions(cx);
+  if (!Contains(f.caption, f.Line().text)) RebuildCaptions(cx);
 }
 
 void StaBoxClick(Context& cx) {
-  Form& f = cx.main();
-  if (!Contains(f.caption, f["Combo1(1)"].text)) RebuildCaptions(cx);
+  MainForm& f = cx.main();
+  if (!Contains(f.caption, f.Station().text)) RebuildCaptions(cx);
 }
 
 void CastTypeBoxClick(Context& cx) {
-  Form& f = cx.main();
-  if (Upper(f["Combo1(2)"].text) != "PRODO") return;
+  MainForm& f = cx.main();
+  if (Upper(f.CastType().text) != "PRODO") return;
   // The productivity file of the station the Proc# box names, as for the files a save writes
   // (a created log sets the box only; the file of the station shown before was read).
   SyncOrderOcc(cx);
@@ -91,13 +89,13 @@ void CastTypeBoxClick(Context& cx) {
       cx.prompter.Message("There is some problem reading in the file: " + path);
     }
   }
-  f["Combo1(2)"].text = "PRODO";
-  if (Form* parn = cx.forms.Get(kPartnerWindow)) (*parn)["Combo1(2)"].text = "PRODO";
+  f.CastType().text = "PRODO";
+  if (PartnerForm* parn = PartnerWindow(cx)) parn->CastType().text = "PRODO";
 }
 
 void RegisterHeaderComboHandlers(HandlerTable& handlers) {
   for (int i = 0; i <= 6; ++i)
-    handlers.On(kMainWindow, Indexed("Combo1", i), EventKind::Click,
+    handlers.On(kMainWindow, MainForm::kHeaderCombos.Name(i), EventKind::Click,
                 [i](Context& cx, const Event&) { OnCombo(i, cx); });
 }
 

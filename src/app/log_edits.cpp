@@ -25,14 +25,14 @@ const EditEntry kEditEntries[] = {
     {kMainWindow, "mnuHighlights", EventKind::Click, "Row Highlights"},
     {kMainWindow, "mnuBtl12", EventKind::Click, "12Btl Sampling"},
     {kMainWindow, "mnuDIC", EventKind::Click, "DIC Numbers"},
-    {kBottleOptWindow, "Command1(0)", EventKind::Click, "Bottle Scheme"},
+    {kBottleOptWindow, kOkButton, EventKind::Click, "Bottle Scheme"},
     {kCommentsWindow, "OKButton", EventKind::Click, "Comment"},
-    {kInitialsWindow, "Command1(0)", EventKind::Click, "Initials"},
-    {kFlaskChooserWindow, "Command1(0)", EventKind::Click, "First Flask"},
-    {kPhWindow, "Command1(0)", EventKind::Click, "pH Samples"},
+    {kInitialsWindow, kOkButton, EventKind::Click, "Initials"},
+    {kFlaskChooserWindow, kOkButton, EventKind::Click, "First Flask"},
+    {kPhWindow, kOkButton, EventKind::Click, "pH Samples"},
 };
 
-bool IsHeaderCombo(const std::string& control) { return control.rfind("Combo1(", 0) == 0; }
+bool IsHeaderCombo(const std::string& control) { return MainForm::kHeaderCombos.Holds(control); }
 
 }  // namespace
 

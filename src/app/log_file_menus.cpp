@@ -1,5 +1,6 @@
 #include "app/log_file_menus.h"
 
+#include "app/station_caption.h"
 #include "ctd/station_loading.h"
 #include "form/context.h"
 #include "partner/partner_window.h"
@@ -18,7 +19,7 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   st.SlogFile = name;
   st.LoadMode = mode;
   // The station on screen: the Proc# box, or the number a typed box has not replaced yet.
-  const double shown = Val(cx.main()["Text1(0)"].text);
+  const double shown = Val(cx.main().ProcBox().text);
   const double castStation = Val(st.OrderOccStr);
   // A file that is missing or no log leaves everything as it was.
   if (!OpenLogFile(cx, st.SlogFile)) return;
@@ -26,7 +27,7 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   // A log of another station leaves the cast of the station shown before behind: its CTD
   // values would be filed with this station's lines (the station files prefer the cast log's
   // temperatures and salinities to the grid's).
-  const double station = Val(cx.main()["Text1(0)"].text);
+  const double station = Val(cx.main().ProcBox().text);
   if (station != shown || station != castStation) ClearCastTables(cx);
 }
 
@@ -51,34 +52,32 @@ void LoadBackupLog(Context& cx, const Event&) {
     cx.prompter.Message("Cant find " + name);
     return;
   }
-  Form& m = cx.main();
+  MainForm& m = cx.main();
   st.LoadMode = "LOG";
   // The cast log of another station starts a log of its own: what was keyed for the station
   // on screen (O2 draw temperatures, comments, initials) must not be saved with it.
   std::string station = StationOfCastLog(name);
-  if (!station.empty() && Val(station) != Val(m["Text1(0)"].text)) ClearGrid(cx);
+  if (!station.empty() && Val(station) != Val(m.ProcBox().text)) ClearGrid(cx);
   LoadBackupCastLog(cx, name);
   // The log's station names the cast before it is laid out (its productivity file is read by
   // that number).
   if (!station.empty()) {
     st.OrderOccStr = station;
-    m["Text1(0)"].text = station;
+    m.ProcBox().text = station;
   }
   if (st.CastLogRead) {
     DropPickedSet(cx);
     UnloadPartnerWindow(cx);
     FillLogFromMarkers(cx);
     LoadPartnerWindow(cx);
-    m["Command1(1)"].caption = "NEXT";
-    m["Command1(2)"].enabled = true;
+    m.LoadButton().caption = "NEXT";
+    m.SaveButton().enabled = true;
     st.LogSaved = false;  // a log laid out from a cast is in no sample log file yet
   } else {
-    m["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
+    m.LoadButton().caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
   }
-  std::string caption = st.ProjectName + " " + st.EventFields[1] + ": Sta " + st.EventFields[3] + " " +
-                        st.EventFields[4];
-  m.caption = caption + " Sample Log";
-  cx.forms.Ensure(kPartnerWindow).caption = caption + " PARN Sample Log";
+  EnsurePartnerWindow(cx);  // the caption goes on the partner window, loaded or not
+  ShowEventCaption(cx);
 }
 
 }  // namespace

@@ -7,27 +7,41 @@ namespace vont {
 namespace {
 
 struct HeaderBox {
-  int index;
+  const char* name;
+  const char* labelName;  // none for a box that shares the label of the box before it
   const char* label;
   const char* tooltip;
 };
 
+using W = MainForm;
+
 constexpr HeaderBox kTexts[] = {
-    {0, "Proc #", "Processing Number or Order Occupied; Enter in a Proc# to jump to that sta"},
-    {1, "Expedition", "Expedition"},
-    {2, "Vessel", "Vessel"},
-    {3, "Leg", "Leg - defined as when scientific party changes"},
-    {4, "CTD at Depth Time (PST)", "Local Date (PST)"},
-    {5, "", "Local Time (PST)"},
-    {6, "CTD at Depth Position", "Latitude"},
-    {7, "", "Longitude"},
-    {9, "Event #", "Event Number (usually CTD at Depth)"},
+    {W::kProcBox, W::kProcLabel, "Proc #", "Processing Number or Order Occupied; Enter in a Proc# to jump to that sta"},
+    {W::kExpeditionBox, W::kExpeditionLabel, "Expedition", "Expedition"},
+    {W::kVesselBox, W::kVesselLabel, "Vessel", "Vessel"},
+    {W::kLegBox, W::kLegLabel, "Leg", "Leg - defined as when scientific party changes"},
+    {W::kDateBox, W::kDateTimeLabel, "CTD at Depth Time (PST)", "Local Date (PST)"},
+    {W::kTimeBox, "", "", "Local Time (PST)"},
+    {W::kLatitudeBox, W::kPositionLabel, "CTD at Depth Position", "Latitude"},
+    {W::kLongitudeBox, "", "", "Longitude"},
+    {W::kEventBox, W::kEventLabel, "Event #", "Event Number (usually CTD at Depth)"},
 };
 
-constexpr HeaderBox kCombos[] = {
-    {0, "Line", "Vastrin Line"},     {1, "Sta", "Vastrin Station"},     {2, "CastType", "CTD Cast Type"},
-    {3, "Cast#", "CTD Cast Type"},   {4, "O2 Case", "O2 Case Number"},  {5, "Salt Case", "Salt Case Number"},
-    {6, "Nut Rack", "Nutrient Rack Color"},
+struct HeaderCombo {
+  const char* name;
+  const char* label;
+  const char* tooltip;
+};
+
+// In the order of their captions, Label2(0) to Label2(6).
+constexpr HeaderCombo kCombos[] = {
+    {W::kLine, "Line", "Vastrin Line"},
+    {W::kStation, "Sta", "Vastrin Station"},
+    {W::kCastType, "CastType", "CTD Cast Type"},
+    {W::kCastNumber, "Cast#", "CTD Cast Type"},
+    {W::kO2Case, "O2 Case", "O2 Case Number"},
+    {W::kSaltCase, "Salt Case", "Salt Case Number"},
+    {W::kNutRack, "Nut Rack", "Nutrient Rack Color"},
 };
 
 struct MenuRow {
@@ -85,22 +99,22 @@ constexpr int kColumnWidths[18] = {400, 400, 600, 600, 600, 600, 580, 500, 500,
                                    500, 500, 600, 900, 510, 500, 500, 500, 2400};
 
 std::unique_ptr<Form> MakeMainWindow() {
-  auto f = std::make_unique<Form>(kMainWindow);
+  auto f = std::make_unique<MainForm>();
   f->caption = kMainDesignCaption;
   f->backColor = 0xE0E0E0;
   for (const auto& t : kTexts) {
-    Control& c = f->Add(TextBox(Indexed("Text1", t.index), "Text1", t.tooltip));
-    if (t.index == 0) c.fontSize = 13.5;
-    if (*t.label) f->Add(Label(Indexed("Label1", t.index), t.label));
+    f->Add(TextBox(t.name, "Text1", t.tooltip));
+    if (*t.labelName) f->Add(Label(t.labelName, t.label));
   }
-  for (const auto& b : kCombos) {
-    f->Add(ComboBox(Indexed("Combo1", b.index), b.tooltip)).text = "Combo1";
-    f->Add(Label(Indexed("Label2", b.index), b.label));
+  f->ProcBox().fontSize = 13.5;
+  for (int i = 0; i < W::kComboLabels.count; ++i) {
+    f->Add(ComboBox(kCombos[i].name, kCombos[i].tooltip)).text = "Combo1";
+    f->Add(Label(W::kComboLabels.Name(i), kCombos[i].label));
   }
-  f->Add(Button("Command1(0)", "Back", "Load previous station's saved sample log"));
-  f->Add(Button("Command1(1)", "LOAD"));
-  f->Add(Button("Command1(2)", "Save", "Save the sample log & prompts to print and save aux data files"));
-  f->Add(Button("Command1(3)", "Load O2s", "Loads O2 Flask & temps form old slog.csvs"));
+  f->Add(Button(W::kBackButton, "Back", "Load previous station's saved sample log"));
+  f->Add(Button(W::kLoadButton, "LOAD"));
+  f->Add(Button(W::kSaveButton, "Save", "Save the sample log & prompts to print and save aux data files"));
+  f->Add(Button(W::kLoadO2sButton, "Load O2s", "Loads O2 Flask & temps form old slog.csvs"));
   for (const auto& m : kMenus) {
     MenuEntry e;
     e.name = m.name;

@@ -1,6 +1,7 @@
 #include "app/navigation.h"
 
 #include "app/main_window_model.h"
+#include "app/station_caption.h"
 #include "ctd/station_loading.h"
 #include "outputs/local_saves.h"
 #include "outputs/save_driver.h"
@@ -15,12 +16,7 @@ namespace {
 
 constexpr const char* kBackToolTip = "Load previous station's saved sample log";
 
-void SetStatus(Form& f, std::size_t panel, const std::string& text) {
-  if (f.statusPanels.size() < 5) f.statusPanels.resize(5);
-  f.statusPanels[panel - 1] = text;
-}
-
-double ProcBoxValue(Context& cx) { return Val(cx.main()["Text1(0)"].text); }
+double ProcBoxValue(Context& cx) { return Val(cx.main().ProcBox().text); }
 
 // OrderOcc and OrderOccStr for a station number.
 void SetOrderOcc(ProgramState& st, int orderOcc) {
@@ -55,17 +51,10 @@ void LayOutCastWithPartner(Context& cx, bool laidOut) {
   LoadPartnerWindow(cx);
 }
 
-void SetCaptionsFromEvent(Context& cx) {
-  const ProgramState& st = cx.state;
-  std::string head = st.ProjectName + " " + st.EventFields[1] + ": Sta " + st.EventFields[3] + " " + st.EventFields[4];
-  cx.main().caption = head + " Sample Log";
-  if (Form* p = cx.forms.Get(kPartnerWindow)) p->caption = head + " PARN Sample Log";
-}
-
 // After every click of the four main buttons that was not cancelled.
 void AfterCommandClick(Context& cx) {
-  Form& f = cx.main();
-  Control& back = f["Command1(0)"];
+  MainForm& f = cx.main();
+  Control& back = f.BackButton();
   back.enabled = ProcBoxValue(cx) > 1;
   back.tooltip = kBackToolTip;
   f.focus = "SampleLog";
@@ -74,7 +63,7 @@ void AfterCommandClick(Context& cx) {
 
 void Back(Context& cx) {
   ProgramState& st = cx.state;
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   if (st.LogSaved) {
     st.LogSaved = false;
   } else {
@@ -87,21 +76,21 @@ void Back(Context& cx) {
   }
   if (ProcBoxValue(cx) > 1) {
     SetOrderOcc(st, CInt(ProcBoxValue(cx) - 1));
-    f["Text1(0)"].text = st.OrderOccStr;
+    f.ProcBox().text = st.OrderOccStr;
     ClearGrid(cx);
     ClearCastTables(cx);
     OpenStationLog(cx);
   }
-  f["Command1(1)"].caption = "NEXT";
+  f.LoadButton().caption = "NEXT";
   AfterCommandClick(cx);
 }
 
 void LoadNext(Context& cx) {
   ProgramState& st = cx.state;
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   st.LogSaved = false;
   SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
-  f["Text1(0)"].text = st.OrderOccStr;
+  f.ProcBox().text = st.OrderOccStr;
   // The station on screen (start-up shows one while the caption still reads LOAD) must not
   // leave its temperatures, comments or initials in the next station's log, nor its cast: the
   // salt and station files prefer the cast log's CTD values to the grid's marker cells.
@@ -110,7 +99,7 @@ void LoadNext(Context& cx) {
   st.SlogFile = StationLogFile(cx);
   if (cx.files.FileExists(st.SlogFile)) {
     OpenStationLog(cx);
-    f["Command1(1)"].caption = "NEXT";
+    f.LoadButton().caption = "NEXT";
     return;
   }
   bool laidOut = false;
@@ -120,16 +109,16 @@ void LoadNext(Context& cx) {
     LoadPartnerWindow(cx);
     return;
   }
-  f["Command1(2)"].enabled = true;
+  f.SaveButton().enabled = true;
   LayOutCastWithPartner(cx, laidOut);
-  SetCaptionsFromEvent(cx);  // the captions name the station now on screen, as after NEXT
-  f["Command1(1)"].caption = "NEXT";
+  ShowEventCaption(cx);  // the captions name the station now on screen, as after NEXT
+  f.LoadButton().caption = "NEXT";
   st.LogSaved = false;
 }
 
 void Next(Context& cx) {
   ProgramState& st = cx.state;
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   // A log that could be saved nowhere stays on screen.
   if (!st.LogSaved && !SaveAll(cx)) return;
   st.LogSaved = false;
@@ -138,27 +127,27 @@ void Next(Context& cx) {
   if (ProcBoxValue(cx) < 0) return;
   ClearCastTables(cx);
   SetOrderOcc(st, CInt(ProcBoxValue(cx) + 1));
-  f["Text1(0)"].text = st.OrderOccStr;
+  f.ProcBox().text = st.OrderOccStr;
   ClearGrid(cx);
   st.SlogFile = StationLogFile(cx);
   if (cx.files.FileExists(st.SlogFile)) {
-    SetStatus(f, 1, "Loading " + st.SlogFile);
+    f.SetStatus(1, "Loading " + st.SlogFile);
     OpenStationLog(cx);
     return;
   }
   bool laidOut = false;
   if (LoadCastStation(cx, laidOut)) {
     LayOutCastWithPartner(cx, laidOut);
-    SetCaptionsFromEvent(cx);
-    SetStatus(f, 5, "Loading CTDatDepth info...");
+    ShowEventCaption(cx);
+    f.SetStatus(5, "Loading CTDatDepth info...");
   } else {
     LoadPartnerWindow(cx);
-    f["Command1(1)"].caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
+    f.LoadButton().caption = st.OrderOcc < 2 ? "LOAD" : "NEXT";
   }
 }
 
 void LoadOrNextClick(Context& cx, const Event&) {
-  const std::string caption = cx.main()["Command1(1)"].caption;
+  const std::string caption = cx.main().LoadButton().caption;
   if (caption == "LOAD") LoadNext(cx);
   else if (caption == "NEXT") Next(cx);
   AfterCommandClick(cx);
@@ -184,9 +173,9 @@ void LoadO2s(Context& cx, const Event&) {
 // the partner depths) or leaving the box.
 void ChangeToTypedStation(Context& cx, bool byEnter) {
   ProgramState& st = cx.state;
-  Form& f = cx.main();
-  const std::string box = f["Text1(0)"].text;
-  if (byEnter) SetStatus(f, 1, "Changed from Sample Log " + st.OrderOccStr + " to " + box + "   ");
+  MainForm& f = cx.main();
+  const std::string box = f.ProcBox().text;
+  if (byEnter) f.SetStatus(1, "Changed from Sample Log " + st.OrderOccStr + " to " + box + "   ");
   // A station laid out from its cast has not been saved: the next save request must write it
   // (loading a saved log sets the flag again).
   st.LogSaved = false;
@@ -194,7 +183,7 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   // A number that is not a whole station (2.5 takes station 2, 1e9 the largest) is shown as
   // the station taken, as Back and NEXT show theirs: the box names the files of the save and
   // the next station, and a box left differing from the station asks again at every focus loss.
-  if (Val(box) != st.OrderOcc) f["Text1(0)"].text = st.OrderOccStr;
+  if (Val(box) != st.OrderOcc) f.ProcBox().text = st.OrderOccStr;
   ClearGrid(cx);
   // The cast of the station left behind must not be filed with a log read from its file.
   ClearCastTables(cx);
@@ -214,11 +203,11 @@ void ChangeToTypedStation(Context& cx, bool byEnter) {
   if (st.CastLayouts == layouts && !st.ManualLog) FillLogFromMarkers(cx);
   LoadPartnerWindow(cx);
   if (byEnter) FillPartnerDepths(cx);
-  if (st.CastLogRead && !st.ManualLog) SetCaptionsFromEvent(cx);
+  if (st.CastLogRead && !st.ManualLog) ShowEventCaption(cx);
 }
 
 void ProcEnter(Context& cx, const Event&) {
-  const std::string box = cx.main()["Text1(0)"].text;
+  const std::string box = cx.main().ProcBox().text;
   if (Val(box) == cx.state.OrderOcc) return;
   if (cx.prompter.Ask("Do you want to load Sample Log " + box + "? Y/N", "Load Sample Log " + box + "?",
                       Buttons::YesNo, Icon::Warning) == Answer::Yes)
@@ -234,8 +223,8 @@ void ProcLeave(Context& cx, const Event&) {
 
 void CopyLegToPartner(Context& cx, bool onlyWhenDifferent) {
   LoadPartnerWindow(cx);
-  const std::string& leg = cx.main()["Text1(3)"].text;
-  Control& partnerLeg = (*cx.forms.Get(kPartnerWindow))["Text1(3)"];
+  const std::string& leg = cx.main().LegBox().text;
+  Control& partnerLeg = PartnerWindow(cx)->LegBox();
   if (onlyWhenDifferent && partnerLeg.text == leg) return;
   partnerLeg.text = leg;
 }
@@ -272,17 +261,17 @@ bool OpenCurrentLog(Context& cx) {
 }
 
 void RegisterNavigationHandlers(HandlerTable& handlers) {
-  handlers.On(kMainWindow, "Command1(0)", EventKind::Click, [](Context& cx, const Event&) { Back(cx); });
-  handlers.On(kMainWindow, "Command1(1)", EventKind::Click, LoadOrNextClick);
-  handlers.On(kMainWindow, "Command1(2)", EventKind::Click, [](Context& cx, const Event&) {
+  handlers.On(kMainWindow, MainForm::kBackButton, EventKind::Click, [](Context& cx, const Event&) { Back(cx); });
+  handlers.On(kMainWindow, MainForm::kLoadButton, EventKind::Click, LoadOrNextClick);
+  handlers.On(kMainWindow, MainForm::kSaveButton, EventKind::Click, [](Context& cx, const Event&) {
     SaveAll(cx);
     AfterCommandClick(cx);
   });
-  handlers.On(kMainWindow, "Command1(3)", EventKind::Click, LoadO2s);
-  handlers.On(kMainWindow, "Text1(0)", EventKind::Enter, ProcEnter);
-  handlers.On(kMainWindow, "Text1(0)", EventKind::LostFocus, ProcLeave);
-  handlers.On(kMainWindow, "Text1(3)", EventKind::Enter, [](Context& cx, const Event&) { CopyLegToPartner(cx, false); });
-  handlers.On(kMainWindow, "Text1(3)", EventKind::LostFocus,
+  handlers.On(kMainWindow, MainForm::kLoadO2sButton, EventKind::Click, LoadO2s);
+  handlers.On(kMainWindow, MainForm::kProcBox, EventKind::Enter, ProcEnter);
+  handlers.On(kMainWindow, MainForm::kProcBox, EventKind::LostFocus, ProcLeave);
+  handlers.On(kMainWindow, MainForm::kLegBox, EventKind::Enter, [](Context& cx, const Event&) { CopyLegToPartner(cx, false); });
+  handlers.On(kMainWindow, MainForm::kLegBox, EventKind::LostFocus,
               [](Context& cx, const Event&) { CopyLegToPartner(cx, true); });
 }
 

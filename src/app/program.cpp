@@ -72,12 +72,15 @@ std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<vo
   for (const FinishedWorksheet& f : done) {
     if (seen) seen(f);
     ReportChlWorksheet(m_cx, f);
-    if (showInStatusBar && m_forms.IsLoaded(kMainWindow)) m_cx.main().statusPanels[0] = ChlWorksheetStatusText(f);
+    if (showInStatusBar && m_forms.IsLoaded(kMainWindow)) m_cx.main().SetStatus(1, ChlWorksheetStatusText(f));
   }
   return done;
 }
 
-void Program::Start() { RunStartup(m_cx); }
+void Program::Start() {
+  m_cx.state.CtdFaultsTold.clear();
+  RunStartup(m_cx);
+}
 
 void Program::Restart() {
   // The station list stays loaded: the reference list is read once per run, so the restart
@@ -100,6 +103,7 @@ void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
   const Handler* h = m_handlers.Find(e);
   if (!h) return;
+  m_cx.state.CtdFaultsTold.clear();
   m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
   if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
   m_checkLog.RefreshIfShown(m_cx, !LogEdits::EditedBy(e));

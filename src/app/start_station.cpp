@@ -17,31 +17,31 @@ namespace {
 void HeaderBoxesFromCastLog(Context& cx) {
   ProgramState& st = cx.state;
   const StringTable& t = st.CtdLogTable;
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   const std::string& mark = t.Get(1, 1);  // "Jul 05 2007 15:20:10"
   if (!mark.empty()) {
-    f["Text1(4)"].text = Mid(mark, 5, 2) + "-" + Mid(mark, 1, 3) + "-" + Mid(mark, 8, 4);
-    f["Text1(5)"].text = Right(mark, 8);
+    f.DateBox().text = Mid(mark, 5, 2) + "-" + Mid(mark, 1, 3) + "-" + Mid(mark, 8, 4);
+    f.TimeBox().text = Right(mark, 8);
   } else {
-    f["Text1(4)"].text = t.Get(1, 6);
-    f["Text1(5)"].text = t.Get(1, 7);
-    f["Text1(1)"].text = st.Holdcfg[Cfg::Project] + " " + st.StudyCode + VesselCode(st.ShipName);
-    f["Text1(2)"].text = st.Holdcfg[Cfg::Ship];
+    f.DateBox().text = t.Get(1, 6);
+    f.TimeBox().text = t.Get(1, 7);
+    f.ExpeditionBox().text = st.Holdcfg[Cfg::Project] + " " + st.StudyCode + VesselCode(st.ShipName);
+    f.VesselBox().text = st.Holdcfg[Cfg::Ship];
   }
-  f["Text1(6)"].text = RemoveBlanks(t.Get(1, 2));
-  f["Text1(7)"].text = RemoveBlanks(t.Get(1, 3));
+  f.LatitudeBox().text = RemoveBlanks(t.Get(1, 2));
+  f.LongitudeBox().text = RemoveBlanks(t.Get(1, 3));
 }
 
 void HeaderBoxesFromEvent(Context& cx) {
   const auto& E = cx.state.EventFields;
-  Form& f = cx.main();
-  f["Text1(4)"].text = E[7];
-  f["Text1(5)"].text = E[8];
-  f["Text1(6)"].text = E[9];
-  f["Text1(7)"].text = E[10];
-  f["Combo1(0)"].text = E[3];
-  f["Combo1(1)"].text = E[4];
-  f["Text1(9)"].text = E[2];
+  MainForm& f = cx.main();
+  f.DateBox().text = E[7];
+  f.TimeBox().text = E[8];
+  f.LatitudeBox().text = E[9];
+  f.LongitudeBox().text = E[10];
+  f.Line().text = E[3];
+  f.Station().text = E[4];
+  f.EventBox().text = E[2];
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void ShowStationFromCast(Context& cx) {
   int layouts = st.CastLayouts;
   LoadStation(cx);
   if (st.CastLogRead) {
-    cx.main()["Command1(2)"].enabled = true;
+    cx.main().SaveButton().enabled = true;
     if (st.CastLayouts == layouts) FillLogFromMarkers(cx);
   } else {
     // The cancelled cast log dialog of LoadStation has imported the CTD files already: the
@@ -84,9 +84,9 @@ void ShowStationFromCast(Context& cx) {
   else HeaderBoxesFromEvent(cx);
 
   LoadPartnerWindow(cx);
-  Form& main = cx.main();
+  MainForm& main = cx.main();
   cx.forms.Ensure(kPartnerWindow).caption =
-      main["Text1(1)"].text + "    Sta " + main["Combo1(0)"].text + "  " + main["Combo1(1)"].text;
+      main.ExpeditionBox().text + "    Sta " + main.Line().text + "  " + main.Station().text;
 }
 
 }  // namespace vont

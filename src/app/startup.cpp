@@ -3,6 +3,7 @@
 #include "app/cruise_folders.h"
 #include "app/main_window_model.h"
 #include "app/start_station.h"
+#include "app/station_caption.h"
 #include "app/version.h"
 #include "form/combo_fill.h"
 #include "outputs/local_saves.h"
@@ -25,36 +26,36 @@ std::optional<std::string> LineListNumber(const std::string& lineText) {
 }
 
 void FillHeaderBoxes(Context& cx) {
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   const auto& H = cx.state.Holdcfg;
   const std::string& prog = cx.state.ProgPath;
-  f["Text1(1)"].text = H[Cfg::Project] + " " + H[Cfg::Study];
-  f["Text1(2)"].text = H[Cfg::Ship];
-  f["Text1(3)"].text = H[Cfg::Leg];
+  f.ExpeditionBox().text = H[Cfg::Project] + " " + H[Cfg::Study];
+  f.VesselBox().text = H[Cfg::Ship];
+  f.LegBox().text = H[Cfg::Leg];
   FillComboFromFile(cx, prog + "Lines.txt", 0, 0, "SAMPLE");
-  std::optional<std::string> line = LineListNumber(f["Combo1(0)"].text);
-  if (!line) f["Combo1(1)"].text.clear();
+  std::optional<std::string> line = LineListNumber(f.Line().text);
+  if (!line) f.Station().text.clear();
   else FillComboFromFile(cx, prog + "Line" + *line + ".txt", 1, 0, "SAMPLE");
   FillComboFromFile(cx, prog + "CastType.txt", 2, 0, "SAMPLE");
-  Control& cast = f["Combo1(3)"];
+  Control& cast = f.CastNumber();
   cast.items = {"1", "2", "3"};
   cast.text = cast.items[1];
   FillComboFromFile(cx, prog + "O2Cases.txt", 4, 0, "SAMPLE");
   FillComboFromFile(cx, prog + "SaltCases.txt", 5, 0, "SAMPLE");
   cx.state.DefaultO2Case = CInt(Val(H[Cfg::DefaultO2Case]));
-  f["Combo1(4)"].text = H[Cfg::DefaultO2Case];
+  f.O2Case().text = H[Cfg::DefaultO2Case];
   FillComboFromFile(cx, prog + "NutRacks.txt", 6, 0, "SAMPLE");
   // The station taken (OrderOcc, rounded to an integer) rather than the value's own "000" form:
   // they differ for a value such as 2.5, and the box names the files of the save.
-  f["Text1(0)"].text = Val(H[Cfg::NextStation]) > 0 ? cx.state.OrderOccStr : H[Cfg::NextStation];
+  f.ProcBox().text = Val(H[Cfg::NextStation]) > 0 ? cx.state.OrderOccStr : H[Cfg::NextStation];
   if (cx.files.FileExists(prog + H[Cfg::InitialsFile])) LoadInitialsList(cx, prog + H[Cfg::InitialsFile]);
   else if (cx.files.FileExists(prog + "Watch.txt")) LoadInitialsList(cx, prog + "Watch.txt");
 }
 
 void RunStartup(Context& cx) {
   ProgramState& st = cx.state;
-  Form& f = cx.main();
-  f.statusPanels[4] = VersionPanelText();
+  MainForm& f = cx.main();
+  f.SetStatus(5, VersionPanelText());
   st.UseHdrInfo = false;
   st.LogSaved = false;
   st.ManualLog = false;
@@ -68,15 +69,13 @@ void RunStartup(Context& cx) {
   SetUpSampleLogGrid(cx);
   FillHeaderBoxes(cx);
   cx.forms.Load(kInitialsWindow);
-  f["Command1(0)"].enabled = Val(f["Text1(0)"].text) > 1;
+  f.BackButton().enabled = Val(f.ProcBox().text) > 1;
 
   if (Val(st.OrderOccStr) > 0) ShowStationFromCast(cx);
 
   cx.forms.Show(kMainWindow);
   HighlightPass(cx);
-  std::string sta = " " + f["Combo1(0)"].text + "  " + f["Combo1(1)"].text;
-  f.caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " Sample Log";
-  if (Form* parn = cx.forms.Get(kPartnerWindow)) parn->caption = st.ProjectName + " " + st.StudyCode + ": Sta" + sta + " PARN Sample Log";
+  ShowBoxesCaption(cx);
   cx.grid().SetCurrent(1, kO2T);
   cx.grid().SetToolTip(kGridToolTip);
   f.Menu("mnuBtl12").checked = Val(st.Holdcfg[Cfg::BottleSampling]) == 12;

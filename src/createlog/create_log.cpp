@@ -58,8 +58,8 @@ std::unique_ptr<Form> MakeCreateLogWindow() {
     o.value = i == 0;
     o.geometry = {120 + i * 1300, 3720, 1200, 315};
   }
-  f->Add(Button("Command1(0)", "Create Log")).geometry = {1440, 4260, 1215, 495};
-  f->Add(Button("Command1(1)", "Cancel")).geometry = {2880, 4260, 1215, 495};
+  f->Add(Button(kOkButton, "Create Log")).geometry = {1440, 4260, 1215, 495};
+  f->Add(Button(kCancelButton, "Cancel")).geometry = {2880, 4260, 1215, 495};
   return f;
 }
 
@@ -157,19 +157,19 @@ void CreateManualLog(Context& cx) {
     g.SetText(r, kDepth, D);
     st.CastRowCount = st.CastRowCount - 1;
   }
-  Form& main = cx.main();
-  main["Text1(0)"].text = w["Text2(3)"].text;
+  MainForm& main = cx.main();
+  main.ProcBox().text = w["Text2(3)"].text;
   DateTime now{cx.clock.NowLocalSeconds()};
-  main["Text1(4)"].text = FormatDate(now, "DD-MMM-YYYY");
-  main["Text1(5)"].text = FormatDate(now, "HH:MM:SS");
-  main["Text1(6)"].text.clear();
-  main["Text1(7)"].text.clear();
+  main.DateBox().text = FormatDate(now, "DD-MMM-YYYY");
+  main.TimeBox().text = FormatDate(now, "HH:MM:SS");
+  main.LatitudeBox().text.clear();
+  main.LongitudeBox().text.clear();
   std::string eventNumber, timeText;
   MakeEventNumber(now, eventNumber, timeText, cx.clock);
-  main["Text1(9)"].text = eventNumber;
+  main.EventBox().text = eventNumber;
   NoteSharedLog(cx);
   // The partner log's bottle lines and saved mark belong to the station shown before.
-  if (Form* partner = cx.forms.Get(kPartnerWindow); partner && partner->grid()) {
+  if (PartnerForm* partner = PartnerWindow(cx); partner && partner->grid()) {
     Grid& pg = *partner->grid();
     for (int r = 1; r <= 25; ++r)
       for (int c = 0; c < pg.Cols(); ++c) pg.SetText(r, c, {});
@@ -187,8 +187,8 @@ void DefineCreateLogWindow(Forms& forms) { forms.Define(kCreateLogWindow, MakeCr
 void RegisterCreateLogHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "createlog", EventKind::Click, OpenCreateLog);
   handlers.On(kCreateLogWindow, "Check1(0)", EventKind::Click, OnExtra10m);
-  handlers.On(kCreateLogWindow, "Command1(0)", EventKind::Click, OnCreate);
-  handlers.On(kCreateLogWindow, "Command1(1)", EventKind::Click,
+  handlers.On(kCreateLogWindow, kOkButton, EventKind::Click, OnCreate);
+  handlers.On(kCreateLogWindow, kCancelButton, EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Hide(kCreateLogWindow); });
 }
 

@@ -1,5 +1,7 @@
 #include "ctd/bottle_marks.h"
 
+#include <algorithm>
+
 #include "state/number.h"
 #include "state/text.h"
 
@@ -31,6 +33,37 @@ int PositionStart(const std::string& upperNames, const char* name) {
 
 std::string Cut(const std::string& data, int start, int width) {
   return start >= 1 ? Trim(Mid(data, std::size_t(start), std::size_t(width))) : std::string();
+}
+
+// The values a CTD can measure: a value outside its range (or no number at all) is a fault of
+// the file, never a depth or a temperature.
+struct ValueRange {
+  const char* name;
+  double low, high;
+};
+
+const ValueRange* RangeOfField(int k) {
+  static const ValueRange lat{"latitude", -90, 90}, lon{"longitude", -180, 180}, depth{"depth", -10, 12000},
+      temp{"temperature", -5, 40}, sal{"salinity", 0, 50};
+  switch (k) {
+    case 3: return &lat;
+    case 4: return &lon;
+    case 5: return &depth;
+    case 6: case 9: return &temp;
+    case 7: case 10: return &sal;
+    default: return nullptr;
+  }
+}
+
+// Empties value when it is out of range, noting it ("mark 3 depth 99999.000").
+void CheckValue(std::string& value, const ValueRange& range, int mark, std::vector<std::string>& bad) {
+  if (value.empty()) return;
+  if (IsNumeric(value) && Val(value) >= range.low && Val(value) <= range.high) return;
+  const std::string what = "mark " + std::to_string(mark) + " " + range.name + " ";
+  // The position columns are read twice (the cast log's cut and the whole column): told once.
+  if (std::none_of(bad.begin(), bad.end(), [&](const std::string& b) { return b.compare(0, what.size(), what) == 0; }))
+    bad.push_back(what + Left(value, 20));
+  value.clear();
 }
 
 }  // namespace
@@ -75,6 +108,13 @@ BottleMarks ParseBottleMarks(const std::vector<std::string>& lines) {
   m.columnNames = lines[1];
   m.columns = FindMarkerColumns(m.columnNames);
   const MarkerColumns& cols = m.columns;
+  if (cols.starts[5] < 1 && cols.starts[6] < 1 && cols.starts[7] < 1) {
+    m.faults.push_back("has no depth, temperature or salinity column named on its second line; it was not read");
+    m.usable = false;
+    return m;
+  }
+  bool leftOut = false;
+  std::vector<std::string> bad;  // values out of range
   for (std::size_t i = 2; i < lines.size(); i += 2) {
     const std::string& line = lines[i];
     if (!Contains(line, "mark number")) continue;
@@ -84,7 +124,11 @@ BottleMarks ParseBottleMarks(const std::vector<std::string>& lines) {
     int n = IsNumeric(number) ? CInt(Val(number)) : 0;
     if (n > 24) ++m.marksAbove24;
     if (n < 1 || n > 26) {
-      m.marksLeftOut = true;
+      leftOut = true;
+      continue;
+    }
+    if (i + 1 >= lines.size()) {
+      m.faults.push_back("has a mark without its data line (mark " + std::to_string(n) + "); it was left out");
       continue;
     }
     BottleMark mark;
@@ -92,13 +136,27 @@ BottleMarks ParseBottleMarks(const std::vector<std::string>& lines) {
     mark.numberText = number;
     std::size_t is = line.find("is");
     mark.time = is == std::string::npos ? std::string() : Mid(line, is + 4);
-    mark.data = i + 1 < lines.size() ? lines[i + 1] : std::string();
-    for (int k = 3; k <= 20; ++k) mark.fields[std::size_t(k)] = Cut(mark.data, cols.starts[k], MarkerColumns::kWidths[k]);
+    mark.data = lines[i + 1];
+    for (int k = 3; k <= 20; ++k) {
+      std::string& field = mark.fields[std::size_t(k)];
+      field = Cut(mark.data, cols.starts[k], MarkerColumns::kWidths[k]);
+      if (const ValueRange* range = RangeOfField(k)) CheckValue(field, *range, n, bad);
+    }
     mark.pressure = Cut(mark.data, cols.pressureStart, 8);
+    CheckValue(mark.pressure, *RangeOfField(5), n, bad);
     if (cols.latitudeStart > 0) mark.latitudeText = RemoveBlanks(Mid(mark.data, std::size_t(cols.latitudeStart), 9));
     if (cols.longitudeStart > 0)
       mark.longitudeText = RemoveBlanks(Mid(mark.data, std::size_t(cols.longitudeStart), 11));
+    CheckValue(mark.latitudeText, *RangeOfField(3), n, bad);
+    CheckValue(mark.longitudeText, *RangeOfField(4), n, bad);
     m.marks.push_back(std::move(mark));
+  }
+  if (leftOut) m.faults.push_back("has marks numbered outside 1 to 26 or not numbered; they were left out");
+  if (!bad.empty()) {
+    std::string list;
+    for (std::size_t i = 0; i < bad.size() && i < 3; ++i) list += (i ? ", " : "") + bad[i];
+    if (bad.size() > 3) list += " and " + std::to_string(bad.size() - 3) + " more";
+    m.faults.push_back("has values out of range, left empty: " + list);
   }
   return m;
 }
@@ -106,8 +164,11 @@ BottleMarks ParseBottleMarks(const std::vector<std::string>& lines) {
 std::optional<BottleMarks> ReadBottleMarks(Context& cx, const std::string& path) {
   auto text = ReadCtdText(cx.files, path, CtdFileKind::Marker);
   if (!text) return std::nullopt;
-  BottleMarks m = ParseBottleMarks(text->lines);
+  BottleMarks m = text->usable ? ParseBottleMarks(text->lines) : BottleMarks{};
   m.path = path;
+  m.faults.insert(m.faults.begin(), text->faults.begin(), text->faults.end());
+  TellCtdFaults(cx, CtdFileKind::Marker, path, m.faults);
+  if (!text->usable || !m.usable) return std::nullopt;
   return m;
 }
 

@@ -52,12 +52,17 @@ struct BottleMarks {
   MarkerColumns columns;
   std::vector<BottleMark> marks;  // in the order of the file (a number may occur twice)
   int marksAbove24 = 0;     // marks numbered above 24 (25 and 26 are kept, higher ones left out)
-  bool marksLeftOut = false;  // marks numbered outside 1 to 26, or not numbered, were left out
+  // What is wrong with the file (see CtdText): marks numbered outside 1 to 26 or not numbered,
+  // a last mark without its data line (each left out), values out of range (left empty), no
+  // depth, temperature or salinity column (the file is not usable).
+  std::vector<std::string> faults;
+  bool usable = true;
 };
 
 // The marks of a file's lines as read: line 1 the column names, marks at even lines from 2.
 BottleMarks ParseBottleMarks(const std::vector<std::string>& lines);
-// The marker file at path (no fallback to other folders); nullopt when it is missing.
+// The marker file at path (no fallback to other folders), its faults told; nullopt when it is
+// missing or not usable.
 std::optional<BottleMarks> ReadBottleMarks(Context& cx, const std::string& path);
 
 }  // namespace vont

@@ -38,7 +38,9 @@ struct CastHeader {
   // ("32 50.12 N", "117 20.46 W": degrees, minutes, hemisphere); "" without such a line.
   std::string latitude, longitude;
 
-  // The operator's answers; nullopt when the header has no such line (the last one counts).
+  // The operator's answers, each from the "**" line whose key (the text before its first colon,
+  // blanks trimmed, any case) is the answer's name: Ship, Cruise, Station, Cast, Operator, Cast
+  // Type. nullopt when the header has no such line; of two, the later counts.
   std::optional<std::string> shipLine;  // the whole ship answer line ("** Ship: Roger Revelle"): the
                                         // vessel table's keywords are looked for in it (": KM")
   std::optional<std::string> cruise;    // text after the colon, blanks trimmed
@@ -46,6 +48,10 @@ struct CastHeader {
   std::optional<std::string> cast;      // text after the colon and the blank that follows it
   std::optional<std::string> operatorInitials;  // likewise
   std::optional<std::string> castType;  // likewise ("ROS", "PRODO")
+
+  // What is wrong with the header (see CtdText): an upload time that is no date-time or a
+  // position out of range, each left out.
+  std::vector<std::string> faults;
 
   // The last time line of that kind; nullptr without one.
   const HeaderTime* Last(HeaderTime::Kind kind) const;
@@ -55,7 +61,8 @@ struct CastHeader {
 
 // The header of a file's lines as read (line 0, the title line, is skipped).
 CastHeader ParseCastHeader(const std::vector<std::string>& lines);
-// The header file at path (no fallback to other folders); nullopt when it is missing.
+// The header file at path (no fallback to other folders), its faults told; nullopt when it is
+// missing or not usable.
 std::optional<CastHeader> ReadCastHeader(Context& cx, const std::string& path);
 
 }  // namespace vont

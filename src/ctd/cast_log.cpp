@@ -1,7 +1,6 @@
 #include "ctd/cast_log.h"
 
 #include "ctd/cast_header.h"
-#include "ctd/ctd_text.h"
 #include "ctd/event_files.h"
 #include "ctd/hdr_file.h"
 #include "ctd/marker_file.h"
@@ -105,7 +104,7 @@ void LoadStationFrom(Context& cx, std::string path) {
     }
     path = chosen;
     st.OrderOccStr = StationOfLogName(path);
-    cx.main()["Text1(0)"].text = st.OrderOccStr;
+    cx.main().ProcBox().text = st.OrderOccStr;
   }
   auto lines = cx.files.ReadLines(path);
   ReadCastLog(cx, path, lines ? *lines : std::vector<std::string>{});
@@ -135,7 +134,7 @@ void ImportCtdCast(Context& cx) {
   if (built && !st.ManualLog) LoadStationFrom(cx, CastLogPathFor(base));
   --st.CastImportDepth;
   if (built && st.CastLogRead && !st.ManualLog) {
-    cx.main()["Command1(2)"].enabled = true;
+    cx.main().SaveButton().enabled = true;
     FillLogFromMarkers(cx);
   }
 }
@@ -183,19 +182,18 @@ bool BuildCastLog(Context& cx, const std::string& base) {
   if (!cx.files.FileExists(header)) header = base + "B.HDR";
   if (!cx.files.FileExists(header)) return missing(base + ".HDR");
 
-  auto markText = ReadCtdText(cx.files, marker, CtdFileKind::Marker);
-  auto hdrText = ReadCtdText(cx.files, header, CtdFileKind::Header);
-  for (const auto* text : {&markText, &hdrText}) {
-    if (!*text || (*text)->linesInFile <= (*text)->lines.size()) continue;
-    const std::size_t cap = (*text)->lines.size();
-    cx.prompter.Message("The file " + (*text)->path + " has more than " + std::to_string(cap) +
-                        " lines; only the first " + std::to_string(cap) + " were read.");
+  // A file that is there but not usable was told of by its reader; the station has no cast
+  // behind it, as when a file is missing.
+  auto marks = ReadBottleMarks(cx, marker);
+  auto castHeader = ReadCastHeader(cx, header);
+  if (!marks || !castHeader) {
+    st.ManualLog = true;
+    return false;
   }
   StringTable table(kCastTableRows, kCastFields);
-  FillCastHeaderRow(st, ParseCastHeader(hdrText ? hdrText->lines : std::vector<std::string>{}), table);
+  FillCastHeaderRow(st, *castHeader, table);
   std::string eventLine = CastLogEventLine(st);
-  FillMarkerRows(ParseBottleMarks(markText ? markText->lines : std::vector<std::string>{}), table, cx.prompter,
-                 marker);
+  FillMarkerRows(*marks, table, cx.prompter);
 
   st.LogsPath = st.DataPath + "LOGS\\";
   std::string logPath = CastLogPathFor(base);

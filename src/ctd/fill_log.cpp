@@ -12,10 +12,6 @@
 namespace vont {
 namespace {
 
-// The partner window. The main window unloads it around a cast layout and loads it again after;
-// written into while unloaded it is only created here, and its load runs at that later load, so
-// that the load sees the new station's header (its protocol line), depths and Prodo bottles.
-Form& Partner(Context& cx) { return cx.forms.Ensure(kPartnerWindow); }
 
 std::string Two(int n) { return Format(n, "00"); }
 
@@ -32,15 +28,15 @@ void MarkProdoSets(Context& cx, Grid& g) {
   }
 }
 
-void SetHeaderBoxes(Form& f, const std::string& date, const std::string& time, const std::string& lat,
+void SetHeaderBoxes(HeaderForm& f, const std::string& date, const std::string& time, const std::string& lat,
                     const std::string& lon, const std::string& line, const std::string& sta, const std::string& event) {
-  f["Text1(4)"].text = date;
-  f["Text1(5)"].text = time;
-  f["Text1(6)"].text = lat;
-  f["Text1(7)"].text = lon;
-  f["Combo1(0)"].text = line;
-  f["Combo1(1)"].text = sta;
-  f["Text1(9)"].text = event;
+  f.DateBox().text = date;
+  f.TimeBox().text = time;
+  f.LatitudeBox().text = lat;
+  f.LongitudeBox().text = lon;
+  f.Line().text = line;
+  f.Station().text = sta;
+  f.EventBox().text = event;
 }
 
 }  // namespace
@@ -48,7 +44,7 @@ void SetHeaderBoxes(Form& f, const std::string& date, const std::string& time, c
 void FillLogFromMarkers(Context& cx) {
   ProgramState& st = cx.state;
   const StringTable& table = st.CtdLogTable;
-  Form& main = cx.main();
+  MainForm& main = cx.main();
   Grid& g = cx.grid();
   ++st.CastLayouts;
   ++st.LogsShown;
@@ -71,13 +67,16 @@ void FillLogFromMarkers(Context& cx) {
   } else if (Contains(t, "ANC")) {
     type = "ANCILL";
   }
-  Form& parn = Partner(cx);
+  // The main window unloads the partner window around a cast layout and loads it again after:
+  // written into while unloaded it is only created here, and its load runs at that later load,
+  // so that the load sees the new station's header (its protocol line), depths and Prodo bottles.
+  PartnerForm& parn = EnsurePartnerWindow(cx);
   Grid* pg = parn.grid();
   if (!type.empty()) {
-    main["Combo1(2)"].text = type;
-    parn["Combo1(2)"].text = type;
+    main.CastType().text = type;
+    parn.CastType().text = type;
   }
-  const std::string& castType = main["Combo1(2)"].text;
+  const std::string& castType = main.CastType().text;
   auto depthOf = [&](int r) { return Val(table.Get(r, 4)); };
 
   if (castType != "ANCILL") {
@@ -107,7 +106,7 @@ void FillLogFromMarkers(Context& cx) {
     }
     // The flasks go beside the bottles that have a sample number, so they are laid out after
     // the Sample cells: on a cleared grid nothing would get a flask otherwise.
-    LoadFlasks(cx, CInt(Val(main["Combo1(4)"].text)));
+    LoadFlasks(cx, CInt(Val(main.O2Case().text)));
     if (!twelve && !Contains(t, "OOS") && castType != "SCOOS" && castType != "SCCOOS") {
       for (int r = 1; r <= n; ++r) {
         double d = Val(g.Text(r, kDepth));
@@ -136,15 +135,16 @@ void FillLogFromMarkers(Context& cx) {
 
   const auto& E = st.EventFields;
   bool fromEvent = (E[1] != "NAV" && !st.UseHdrInfo) || (!E[7].empty() && st.ShipFlag);
+  HeaderForm* headers[] = {&main, &parn};
   if (fromEvent) {
-    for (Form* f : {&main, &parn}) SetHeaderBoxes(*f, E[7], E[8], E[9], E[10], E[3], E[4], E[2]);
+    for (HeaderForm* f : headers) SetHeaderBoxes(*f, E[7], E[8], E[9], E[10], E[3], E[4], E[2]);
   } else {
     const std::string& mark = table.Get(1, 1);
     // The survey line and station split at the first blank, as in the cast log's event
     // line: the first four characters would cut a line of five ("113.3") or of two ("80 6").
     std::string line, sta;
     SplitStationText(table.Get(0, 8), line, sta);
-    for (Form* f : {&main, &parn})
+    for (HeaderForm* f : headers)
       SetHeaderBoxes(*f, Left(mark, 11), Right(mark, 8), FormatText(table.Get(1, 2), "#0.000"),
                      FormatText(table.Get(1, 3), "#0.000"), line, sta, "");
     cx.prompter.Message(
@@ -152,7 +152,7 @@ void FillLogFromMarkers(Context& cx) {
   }
 
   g.SetCurrent(1, kFlask);
-  parn["Text1(0)"].text = main["Text1(0)"].text;
+  parn.ProcBox().text = main.ProcBox().text;
   for (int r = n + 1; r <= 24; ++r)
     for (int c = 1; c <= 17; ++c) g.SetText(r, c, {});
   g.SetText(kInitialsRow, kSample, "Init.");

@@ -103,9 +103,9 @@ void ReadHdrTimes(Context& cx, const std::string& headerPath) {
   st.CastTable.Set(1, 3, header->latitude);
   st.CastTable.Set(1, 4, header->longitude);
   if (st.UseHdrInfo) {
-    Form& f = cx.main();
-    f["Text1(6)"].text = header->latitude;
-    f["Text1(7)"].text = header->longitude;
+    MainForm& f = cx.main();
+    f.LatitudeBox().text = header->latitude;
+    f.LongitudeBox().text = header->longitude;
   }
 }
 
@@ -113,12 +113,8 @@ void ReadNavFile(Context& cx, const std::string& path) {
   ProgramState& st = cx.state;
   if (!st.UseHdrInfo) return;
   auto nav = ReadNavFix(cx, path);
-  if (!nav || nav->line.empty()) return;  // no position line: nothing to take
+  if (!nav) return;  // missing, or not usable (told by the reader): nothing to take
   if (nav->tooManyFields) cx.prompter.Message("Too many fields for routine... Max allowed for this is  5");
-  if (!nav->utc) {
-    cx.prompter.Message("The navigation file " + path + " has no readable date-time on its second line.");
-    return;
-  }
   const DateTime utc = *nav->utc;
   st.CastTimeUtc = utc;
   st.EventFields[8] = DecimalDegrees(SplitDegreesMinutes(nav->latitude), "0.00000");

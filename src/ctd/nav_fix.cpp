@@ -6,22 +6,13 @@
 
 namespace vont {
 
-DegreesMinutes SplitDegreesMinutes(const std::string& text) {
-  DegreesMinutes d;
-  std::string t = Trim(text);
-  std::size_t b = t.find(' ');
-  d.degrees = t.substr(0, b);
-  if (b == std::string::npos) return d;
-  std::string rest = Trim(t.substr(b + 1));
-  std::size_t c = rest.find(' ');
-  d.minutes = rest.substr(0, c);
-  if (c != std::string::npos) d.hemisphere = Trim(rest.substr(c + 1));
-  return d;
-}
-
 NavFix ParseNavFix(const std::vector<std::string>& lines) {
   NavFix n;
-  if (lines.size() < 2) return n;
+  if (lines.size() < 2) {
+    n.faults.push_back("has no position line (its second line); it was not read");
+    n.usable = false;
+    return n;
+  }
   n.line = lines[1];
   std::vector<std::string> fields;
   std::size_t start = 0;
@@ -36,14 +27,25 @@ NavFix ParseNavFix(const std::vector<std::string>& lines) {
   n.utc = ParseDateTime(fields[0]);
   n.latitude = fields[1];
   n.longitude = fields[2];
+  if (!n.utc) {
+    n.faults.push_back("has no readable date-time on its second line");
+    n.usable = false;
+  } else if (!IsPositionText(n.latitude, 90, "NS") || !IsPositionText(n.longitude, 180, "EW")) {
+    n.faults.push_back("has a position out of range on its second line (" + Left(n.latitude, 20) + ", " +
+                       Left(n.longitude, 20) + "); it was not read");
+    n.usable = false;
+  }
   return n;
 }
 
 std::optional<NavFix> ReadNavFix(Context& cx, const std::string& path) {
   auto text = ReadCtdText(cx.files, path, CtdFileKind::Navigation);
   if (!text) return std::nullopt;
-  NavFix n = ParseNavFix(text->lines);
+  NavFix n = text->usable ? ParseNavFix(text->lines) : NavFix{};
   n.path = path;
+  n.faults.insert(n.faults.begin(), text->faults.begin(), text->faults.end());
+  TellCtdFaults(cx, CtdFileKind::Navigation, path, n.faults);
+  if (!text->usable || !n.usable) return std::nullopt;
   return n;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ctd/ctd_text.h"
 #include "state/date_time.h"
@@ -19,18 +20,15 @@ struct NavFix {
   std::string latitude;          // its second field, blanks trimmed: "32 50.1234" (DD MM.MMMM, north)
   std::string longitude;         // its third field, blanks trimmed: "117 20.4560" (DDD MM.MMMM, west)
   bool tooManyFields = false;    // the line has more than 5 comma-separated fields
+  std::vector<std::string> faults;  // what is wrong with the line (see CtdText)
+  bool usable = true;            // false: no second line, no date-time or a position out of range
 };
 
-// A position text of degrees, blank, minutes and perhaps a hemisphere letter ("32 50.1234",
-// "117 20.46 W") split at its blanks: degrees "117", minutes "20.46", hemisphere "W".
-struct DegreesMinutes {
-  std::string degrees, minutes, hemisphere;
-};
-DegreesMinutes SplitDegreesMinutes(const std::string& text);
 
 // The navigation file of a file's lines as read.
 NavFix ParseNavFix(const std::vector<std::string>& lines);
-// The navigation file at path (no fallback to other folders); nullopt when it is missing.
+// The navigation file at path (no fallback to other folders), its faults told; nullopt when it
+// is missing or not usable.
 std::optional<NavFix> ReadNavFix(Context& cx, const std::string& path);
 
 }  // namespace vont

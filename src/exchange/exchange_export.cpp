@@ -113,7 +113,7 @@ bool ExportExchange(Context& cx, const ExchangeSettings& settings) {
   text += Listed("Not exported:", skipped);
   text += Listed("Gaps in the logs:", notes);
   cx.prompter.Message(text, kExchangeTitle, skipped.empty() && notes.empty() ? Icon::Information : Icon::Warning);
-  ShowStatus(cx, "Exchange file saved");
+  cx.main().SetStatus(1, "Exchange file saved");
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ctd/bottle_marks.h"
+#include "ctd/ctd_text.h"
 #include "state/number.h"
 #include "state/text.h"
 
@@ -58,46 +60,7 @@ void ReadCastLog(const FileSystem& files, const std::string& path, SavedStation&
   for (std::size_t i = first; i < lines->size(); ++i) s.castRows.push_back(SplitTrimmed((*lines)[i]));
 }
 
-bool IsPressureName(const std::string& name) {
-  return name == "prDM" || name == "prdM" || name == "prSM" || name == "Press";
-}
-
 }  // namespace
-
-std::map<int, double> MarkerPressures(const std::vector<std::string>& lines) {
-  std::map<int, double> out;
-  std::vector<std::string> used;
-  for (const auto& l : lines)
-    if (!Trim(l).empty()) used.push_back(l);
-  if (used.size() < 2) return out;
-  // The names stand right-aligned over their columns: a column runs from the end of the name
-  // before it to the end of its own name.
-  const std::string& names = used[1];
-  std::size_t from = std::string::npos, to = 0, prevEnd = 0, i = 0;
-  while (i < names.size()) {
-    while (i < names.size() && names[i] == ' ') ++i;
-    std::size_t begin = i;
-    while (i < names.size() && names[i] != ' ') ++i;
-    if (i == begin) break;
-    if (IsPressureName(names.substr(begin, i - begin))) {
-      from = prevEnd;
-      to = i;
-      break;
-    }
-    prevEnd = i;
-  }
-  if (from == std::string::npos) return out;
-  for (std::size_t k = 2; k + 1 < used.size(); ++k) {
-    const std::string& mark = used[k];
-    std::size_t at = mark.find("mark number");
-    if (at == std::string::npos) continue;
-    int n = CInt(Val(mark.substr(at + 11)));
-    std::string value = Trim(used[k + 1].size() > from ? used[k + 1].substr(from, to - from) : std::string());
-    if (n > 0 && IsNumeric(value)) out[n] = Val(value);
-    ++k;
-  }
-  return out;
-}
 
 std::optional<SavedStation> ReadSavedStation(const FileSystem& files, const ProgramState& st,
                                              const std::string& logPath, const std::string& orderOcc,
@@ -129,9 +92,12 @@ std::optional<SavedStation> ReadSavedStation(const FileSystem& files, const Prog
     }
   }
   ReadCastLog(files, st.LogsPath + st.CruiseYYMM + orderOcc + ".log", s);
-  std::string marker = st.DataPath + "CTD\\" + st.CruiseYYMM + orderOcc + ".MRK";
-  if (!files.FileExists(marker)) marker = st.DataPath + "MRK\\" + st.CruiseYYMM + orderOcc + ".MRK";
-  if (auto mrk = files.ReadLines(marker)) s.markerPressure = MarkerPressures(*mrk);
+  // The pressure at each mark, where the marker file has a pressure column (a later mark of
+  // the same number wins, as at the import).
+  std::string marker = CastFileOrMrk(files, st.DataPath + "CTD\\" + st.CruiseYYMM + orderOcc + ".MRK");
+  if (auto text = ReadCtdText(files, marker, CtdFileKind::Marker))
+    for (const BottleMark& m : ParseBottleMarks(text->lines).marks)
+      if (IsNumeric(m.pressure)) s.markerPressure[m.number] = Val(m.pressure);
   return s;
 }
 

@@ -28,10 +28,6 @@ std::optional<SavedStation> ReadSavedStation(const FileSystem& files, const Prog
                                              const std::string& logPath, const std::string& orderOcc,
                                              std::string& why);
 
-// The pressure at each mark of a marker file's lines, from its pressure column (prDM, prdM,
-// prSM or Press); empty when the file has none.
-std::map<int, double> MarkerPressures(const std::vector<std::string>& lines);
-
 // The sample logs of the cruise's LOGS folder, in station order: program path and the station
 // ("012", "012B") its name gives.
 std::vector<std::pair<std::string, std::string>> SavedLogsOfCruise(const FileSystem& files, const ProgramState& st);

@@ -14,7 +14,7 @@ void FillComboFromFile(Context& cx, const std::string& path, int comboIndex, int
   else return;
   Control* box = cx.forms.Ensure(formName).Find(Indexed("Combo1", comboIndex));
   if (!box) return;
-  for (auto& line : ReadListLines(path, cx.files)) box->items.push_back(line);
+  for (auto& line : ReadListLines(path, cx.files, cx.prompter)) box->items.push_back(line);
   box->text = (selectIndex >= 0 && std::size_t(selectIndex) < box->items.size())
                   ? box->items[std::size_t(selectIndex)]
                   : std::string();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form/forms.h"
+#include "form/main_form.h"
 #include "platform/clock.h"
 #include "platform/desktop_services.h"
 #include "platform/file_system.h"
@@ -14,9 +15,6 @@
 namespace vont {
 
 struct Context;
-
-// The main window, frmSampForm: the sample log on screen.
-inline constexpr const char* kMainWindow = "frmSampForm";
 
 // Procedures of the higher layers that lower ones call back (the station display from the
 // regeneration of the station files, the restart from the configuration editor): set by the
@@ -41,8 +39,8 @@ struct Context {
   Procedures& procs;
   WorksheetQueue& worksheets;  // the chl worksheet fills running in the background
 
-  // The main window and its grid, loaded on the way when needed.
-  Form& main() { return forms.Ensure(kMainWindow); }
+  // The main window and its grid, loaded on the way when needed. Its factory makes a MainForm.
+  MainForm& main() { return static_cast<MainForm&>(forms.Ensure(kMainWindow)); }
   Grid& grid() { return *main().grid(); }
 };
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "form/combo_fill.h"
+
 namespace vont {
 
 Control& Form::Add(Control c) {
@@ -15,6 +17,16 @@ Control& Form::Add(Control c) {
   m_controls.push_back(std::move(c));
   return m_controls.back();
 }
+
+std::string ControlArray::Name(int i) const { return Indexed(base, i); }
+
+bool ControlArray::Holds(const std::string& name) const {
+  for (int i = 0; i < count; ++i)
+    if (name == Name(i)) return true;
+  return false;
+}
+
+Control& Form::Item(const ControlArray& a, int i) { return (*this)[a.Name(i)]; }
 
 Control* Form::Find(const std::string& name) {
   auto it = m_index.find(name);

@@ -9,6 +9,19 @@
 
 namespace vont {
 
+// A control array of a window: base(0) to base(count - 1), such as the options Option1(0)..Option1(2).
+struct ControlArray {
+  const char* base;
+  int count;
+  std::string Name(int i) const;  // "Option1(2)"
+  bool Holds(const std::string& name) const;  // name is base(i) of an i below count
+};
+
+// The OK and Cancel buttons of the program's small dialogs (the initials, the first flask, the
+// bottle schemes, the pH checks, the created log).
+inline constexpr const char* kOkButton = "Command1(0)";
+inline constexpr const char* kCancelButton = "Command1(1)";
+
 // A window model: name, caption, visibility, its controls in design order, its menus,
 // at most one grid and, for the main window, the status bar panels.
 class Form {
@@ -32,6 +45,8 @@ class Form {
   // The named control; a program error (abort in tests) when it does not exist.
   Control& operator[](const std::string& name);
   const Control& operator[](const std::string& name) const;
+  // Control i of a control array.
+  Control& Item(const ControlArray& a, int i);
   Control* Find(const std::string& name);
   const Control* Find(const std::string& name) const;
   const std::vector<Control>& Controls() const { return m_controls; }

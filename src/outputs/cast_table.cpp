@@ -52,26 +52,28 @@ std::string StationKey(const std::string& sta) {
 }
 
 StationKeys ComputeStationKeys(Context& cx) {
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   // The boxes' commas are written as ";", so that no line gains a column.
-  auto box = [&](const char* control) { return NoCommas(f[control].text); };
+  auto box = [](const Control& c) { return NoCommas(c.text); };
   StationKeys k;
-  k.cruise = Padded(ReplaceAll(Upper(box("Text1(1)")), "VASTRIN ", ""), 4, "L", "0");
-  k.line = Padded(box("Combo1(0)"), 4, "L", "0");
-  k.station = StationKey(box("Combo1(1)"));
-  k.orderOcc = Padded(box("Text1(0)"), 3, "L", "0");
-  k.event = Padded(box("Text1(9)"), 5, "L", "S");
-  k.date = Padded(Trim(box("Text1(4)")), 11, "L", "S");
-  k.time = Padded(Trim(box("Text1(5)")), 8, "L", "S");
+  k.cruise = Padded(ReplaceAll(Upper(box(f.ExpeditionBox())), "VASTRIN ", ""), 4, "L", "0");
+  k.line = Padded(box(f.Line()), 4, "L", "0");
+  k.station = StationKey(box(f.Station()));
+  k.orderOcc = Padded(box(f.ProcBox()), 3, "L", "0");
+  k.event = Padded(box(f.EventBox()), 5, "L", "S");
+  k.date = Padded(Trim(box(f.DateBox())), 11, "L", "S");
+  k.time = Padded(Trim(box(f.TimeBox())), 8, "L", "S");
   return k;
 }
 
 std::string CollectCastTimes(Context& cx, const std::string& markerPath, const std::string& navPath) {
   ProgramState& st = cx.state;
   StringTable& ct = st.CastTable;
-  auto marks = ReadBottleMarks(cx, CastFileOrMrk(cx.files, markerPath));
+  const std::string markerFile = CastFileOrMrk(cx.files, markerPath);
+  auto marks = ReadBottleMarks(cx, markerFile);
   if (!marks) {
-    cx.prompter.Message("No mrk found...");
+    // A marker file that is there but not usable was told of by its reader.
+    if (!cx.files.FileExists(markerFile)) cx.prompter.Message("No mrk found...");
     return {};
   }
   std::string lat, lon;  // position texts of the marks

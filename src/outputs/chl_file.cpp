@@ -84,7 +84,7 @@ void WriteChlFile(Context& cx) {
 
   Grid& g = cx.grid();
   std::vector<std::string> lines;
-  lines.push_back(BoxText(cx, "Combo1(0)") + " " + BoxText(cx, "Combo1(1)"));
+  lines.push_back(cx.main().Line().text + " " + cx.main().Station().text);
   lines.push_back(cfg[2]);
   lines.push_back(cfg[5]);
   lines.push_back(cfg[6]);

@@ -60,14 +60,14 @@ void FillChlWorksheet(Context& cx) {
   WorksheetJob job;
   auto set = [&job](const std::string& cell, std::string text) { job.cells.emplace_back(cell, std::move(text)); };
 
-  set("C3", BoxText(cx, "Text1(1)"));
-  set("C4", BoxText(cx, "Combo1(0)") + " " + BoxText(cx, "Combo1(1)"));
-  set("C5", BoxText(cx, "Combo1(2)"));
+  set("C3", cx.main().ExpeditionBox().text);
+  set("C4", cx.main().Line().text + " " + cx.main().Station().text);
+  set("C5", cx.main().CastType().text);
   set("F3", Left(g.Text(25, 6), 3));
   DateTime later = NowLocal(cx).AddSeconds(kLeadMinutes * 60);
   set("G3", FormatDate(later, "MM/DD/YYYY"));
   set("H3", ShortTime(later));
-  set("J3", BoxText(cx, "Text1(0)"));
+  set("J3", cx.main().ProcBox().text);
   set("J5", st.Holdcfg[Cfg::Fluorometer]);
 
   // The first vial follows the last one recorded. A station written again takes back the vials

@@ -60,7 +60,7 @@ void WriteO2BoxFile(Context& cx) {
   Grid& g = cx.grid();
   std::vector<std::string> lines;
   lines.push_back(st.OrderOccStr + "01");
-  lines.push_back(BoxText(cx, "Combo1(4)"));
+  lines.push_back(cx.main().O2Case().text);
   lines.push_back(st.O2DrawStartTime);
   lines.push_back(st.O2DrawEndTime);
   lines.push_back(DateMmddyy(now));

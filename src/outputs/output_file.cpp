@@ -160,12 +160,5 @@ std::string DateMmddyy(const DateTime& t) {
 
 std::string ShortTime(const DateTime& t) { return FormatDate(t, "Short Time"); }
 
-void ShowStatus(Context& cx, const std::string& text) {
-  auto& panels = cx.main().statusPanels;
-  if (panels.empty()) panels.resize(1);
-  panels[0] = text;
-}
-
-const std::string& BoxText(Context& cx, const std::string& control) { return cx.main()[control].text; }
 
 }  // namespace vont

@@ -97,10 +97,5 @@ std::string DateYyyyMmmDd(const DateTime& t);   // 2015 Jul 16
 std::string DateMmddyy(const DateTime& t);      // 071615
 std::string ShortTime(const DateTime& t);       // 14:32
 
-// Shows a text in the first panel of the main window's status bar.
-void ShowStatus(Context& cx, const std::string& text);
-
-// The text of a header box or combo of the main window.
-const std::string& BoxText(Context& cx, const std::string& control);
 
 }  // namespace vont

@@ -24,7 +24,7 @@ void RegenerateStationCsvFiles(Context& cx) {
     if (cx.procs.RegenerationProgress &&
         !cx.procs.RegenerationProgress(done, static_cast<int>(found.size())))
       return;
-    ShowStatus(cx, "Loading " + logPath(n));
+    cx.main().SetStatus(1, "Loading " + logPath(n));
     // The station's temperatures come from its own log: the grid and the cast log of the
     // station shown before are emptied first, as a move to another station does.
     ClearGrid(cx);

@@ -45,12 +45,12 @@ void WriteSaltFile(Context& cx) {
 
   Grid& g = cx.grid();
   std::vector<std::string> lines;
-  lines.push_back(BoxText(cx, "Combo1(0)") + " " + BoxText(cx, "Combo1(1)"));
+  lines.push_back(cx.main().Line().text + " " + cx.main().Station().text);
   lines.push_back(date + " " + time);
   int count = 0;
   for (int r = 1; r <= 24; ++r)
     if (!g.Text(r, 7).empty()) ++count;
-  lines.push_back(st.OrderOccStr + " " + Str(count) + " " + BoxText(cx, "Combo1(5)"));
+  lines.push_back(st.OrderOccStr + " " + Str(count) + " " + cx.main().SaltCase().text);
   for (int r = 1; r <= 24; ++r)
     if (!g.Text(r, 7).empty()) lines.push_back(SaltLine(cx, r));
   if (!file.Write({}, lines)) return;

@@ -153,7 +153,7 @@ void RewriteSampleLogHeader(Context& cx, const std::string& path, std::vector<st
   lines[0] = JoinFields(SampleLogHeaderFields(cx));
   if (!cx.files.WriteLines(path, lines)) {
     cx.prompter.Message("Unable to write to " + path + "; the sample log does not name the cast type " +
-                            cx.main()["Combo1(2)"].text + ".",
+                            cx.main().CastType().text + ".",
                         "VONT", Icon::Critical);
     return;
   }
@@ -162,8 +162,10 @@ void RewriteSampleLogHeader(Context& cx, const std::string& path, std::vector<st
 
 // Steps of a save that has been decided; false when the sample log could be written nowhere.
 bool SaveStation(Context& cx) {
+  // Each folder the save writes in is synced once, at its end.
+  WriteBatch batch(cx.files);
   ProgramState& st = cx.state;
-  Form& m = cx.main();
+  MainForm& m = cx.main();
   SyncOrderOcc(cx);
   PadField(st.OrderOccStr, 3, "L", "0");
 
@@ -172,7 +174,7 @@ bool SaveStation(Context& cx) {
 
   cx.forms.Ensure(kPartnerWindow);
   std::vector<std::string> lines = SampleLogFileLines(cx);
-  std::string prefix = NoCommas(m["Text1(0)"].text) + "," + NoCommas(m["Text1(9)"].text) + ",20" + st.CruiseYYMM;
+  std::string prefix = NoCommas(m.ProcBox().text) + "," + NoCommas(m.EventBox().text) + ",20" + st.CruiseYYMM;
 
   const std::string written = WriteSampleLogFile(run, lines);
   if (written.empty()) return false;
@@ -183,7 +185,7 @@ bool SaveStation(Context& cx) {
   std::vector<std::string> initials{CruiseLine(cx, prefix, kInitialsRow)};
 
   const std::string csv = st.DataPath + "CSV\\";
-  if (!cx.files.FileExists(csv + st.CruiseYYMM + "casts.csv")) ShowStatus(cx, "Saving sample log to csv files...");
+  if (!cx.files.FileExists(csv + st.CruiseYYMM + "casts.csv")) cx.main().SetStatus(1, "Saving sample log to csv files...");
   WriteCruiseFile(run, csv + st.StudyCode + "BTL.csv", st.ProgPath + st.StudyCode + st.OrderOccStr + "BTL.csv",
                   bottles, false);
   WriteCruiseFile(run, csv + st.StudyCode + "SampID.csv",
@@ -202,19 +204,19 @@ bool SaveStation(Context& cx) {
   SaveConfigFile(cx);
 
   if (!st.FormOnlySave) {
-    ShowStatus(cx, "Saving Salt Base file...");
+    cx.main().SetStatus(1, "Saving Salt Base file...");
     WriteSaltFile(cx);
-    ShowStatus(cx, "Saving O2 Box file...");
+    cx.main().SetStatus(1, "Saving O2 Box file...");
     WriteO2BoxFile(cx);
-    ShowStatus(cx, "Saving new csv file...");
-    const std::string castType = m["Combo1(2)"].text;
+    cx.main().SetStatus(1, "Saving new csv file...");
+    const std::string castType = m.CastType().text;
     WriteStationCsvFiles(cx);
-    if (m["Combo1(2)"].text != castType) RewriteSampleLogHeader(cx, written, lines);
-    ShowStatus(cx, "Saving stacst entry...");
+    if (m.CastType().text != castType) RewriteSampleLogHeader(cx, written, lines);
+    cx.main().SetStatus(1, "Saving stacst entry...");
     WriteStaCstEntry(cx);
-    ShowStatus(cx, "Printing Sample Log...");
+    cx.main().SetStatus(1, "Printing Sample Log...");
     PrintSampleLog(cx);
-    ShowStatus(cx, "Saving Chl Base file...");
+    cx.main().SetStatus(1, "Saving Chl Base file...");
     WriteChlFile(cx);
   }
   return true;
@@ -226,10 +228,10 @@ bool SaveAll(Context& cx) {
   ProgramState& st = cx.state;
   // A log to save with no station to file it under (-1, 0, a text): nothing is written, and the
   // user is told so. The request still ends (Exit quits, NEXT goes on), as when nothing is unsaved.
-  if (!st.LogSaved && Val(cx.main()["Text1(0)"].text) <= 0) {
+  if (!st.LogSaved && Val(cx.main().ProcBox().text) <= 0) {
     cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
     st.FormOnlySave = false;
-    ShowStatus(cx, "Sample log NOT saved...");
+    cx.main().SetStatus(1, "Sample log NOT saved...");
     return true;
   }
   bool save = false;
@@ -238,7 +240,7 @@ bool SaveAll(Context& cx) {
   } else if (Val(st.OrderOccStr) > 0 && !st.LogSaved && !st.FormOnlySave) {
     if (cx.prompter.Ask("Do you want to save the SampleLog & base files?", "Save Data?", Buttons::YesNoCancel,
                         Icon::None) == Answer::Yes) {
-      ShowStatus(cx, "Saving sample log files...");
+      cx.main().SetStatus(1, "Saving sample log files...");
       save = true;
     }
   }
@@ -247,12 +249,12 @@ bool SaveAll(Context& cx) {
     cx.prompter.Message(std::string("The sample log was not saved: no data folder is set in ") + kConfigPath + ".",
                         "VONT", Icon::Critical);
     st.FormOnlySave = false;
-    ShowStatus(cx, "Sample log NOT saved...");
+    cx.main().SetStatus(1, "Sample log NOT saved...");
     return false;
   }
   bool written = !save || SaveStation(cx);
   st.FormOnlySave = false;
-  ShowStatus(cx, written ? "All files saved/printed..." : "Sample log NOT saved...");
+  cx.main().SetStatus(1, written ? "All files saved/printed..." : "Sample log NOT saved...");
   return written;
 }
 
@@ -263,7 +265,7 @@ void SaveConfigFile(Context& cx) {
     return;
   }
   std::string before = st.Holdcfg[Cfg::NextStation];
-  st.Holdcfg[Cfg::NextStation] = Format(Val(cx.main()["Text1(0)"].text) + 1, "000");
+  st.Holdcfg[Cfg::NextStation] = Format(Val(cx.main().ProcBox().text) + 1, "000");
   if (!cx.files.WriteLines(kConfigPath, ConfigFileLines(st))) {
     st.Holdcfg[Cfg::NextStation] = before;
     cx.prompter.Message(std::string("Unable to write to ") + kConfigPath + "; the next station number is unchanged.",

@@ -221,19 +221,19 @@ void WriteStaCstEntry(Context& cx) {
 
   std::string oo = st.OrderOccStr;
   if (Left(oo, 2) == "00") oo = Right(oo, 2);
-  std::string key = Padded(Format(Val(BoxText(cx, "Text1(3)")), "00"), 5, "L", "S") + Padded(oo, 5, "L", "S");
+  std::string key = Padded(Format(Val(cx.main().LegBox().text), "00"), 5, "L", "S") + Padded(oo, 5, "L", "S");
   std::string tail = h.line + Padded(h.station, 6, "L", "S");
   std::string ctd = key + "   01" + StampDate(h.stamp) + "  CTD" + PositionText(h.pos) + StampTime(h.stamp) +
                     std::string(5, ' ') + Padded("CTD DOWN CAST", 19, "R", "S") + tail;
   std::string marks = m.lastMark.empty() ? std::string("00") : Padded(Trim(m.lastMark), 2, "L", "0");
-  std::string kind = Contains(Upper(BoxText(cx, "Combo1(2)")), "PR") ? " BTL PRODO-ROS" : " BOTTLE ROSETTE";
+  std::string kind = Contains(Upper(cx.main().CastType().text), "PR") ? " BTL PRODO-ROS" : " BOTTLE ROSETTE";
   std::string ros = key + "   02" + StampDate(m.stamp) + "  ROS" + PositionText(m.pos) + StampTime(m.stamp) +
                     std::string(5, ' ') + marks + Padded(kind, 17, "R", "S") + tail;
 
-  std::string vessel = Trim(BoxText(cx, "Text1(2)"));
+  std::string vessel = Trim(cx.main().VesselBox().text);
   if (!Contains(Upper(vessel), "RV")) vessel = "RV " + vessel;
-  std::string title = Trim(BoxText(cx, "Text1(1)")) + std::string(13, ' ') + vessel + std::string(11, ' ') +
-                      RemoveBlanks(Right(BoxText(cx, "Text1(4)"), 4));
+  std::string title = Trim(cx.main().ExpeditionBox().text) + std::string(13, ' ') + vessel + std::string(11, ' ') +
+                      RemoveBlanks(Right(cx.main().DateBox().text, 4));
 
   OutputFile::Target target;
   target.path = st.DataPath + "stacst\\stacst";

@@ -90,7 +90,7 @@ std::string DataLine(Context& cx, int r, StationWrite& w, bool& entryMarked) {
   Grid& g = cx.grid();
   // A cell's text as a field: its commas written as ";", so that no line gains a column.
   auto cell = [&](int c) { return NoCommas(g.Text(r, c)); };
-  Control& castType = cx.main()["Combo1(2)"];
+  Control& castType = cx.main().CastType();
   std::vector<std::string> f = BlankFields();
   const StationKeys& k = w.keys;
   f[1] = " " + k.cruise + " ";
@@ -168,7 +168,7 @@ void WriteStationCsvFiles(Context& cx) {
     for (int c = 1; c <= 4; ++c) st.CastTable.Set(r, c, {});
   ReadHdrTimes(cx, base + ".hdr");
   w.bottleCount = CollectCastTimes(cx, base + ".mrk", base + ".nav");
-  if (Upper(BoxText(cx, "Combo1(2)")) == "PRODO" && cx.files.FileExists(w.prodoPath))
+  if (Upper(cx.main().CastType().text) == "PRODO" && cx.files.FileExists(w.prodoPath))
     w.prodo = ReadProdoFile(cx, w.prodoPath);
 
   OutputFile::Target csvTarget;
@@ -192,8 +192,8 @@ void WriteStationCsvFiles(Context& cx) {
   bool castsOpen = castFile.Open();
 
   w.keys = ComputeStationKeys(cx);
-  w.vessel = VesselField(BoxText(cx, "Text1(2)"));
-  w.leg = NoCommas(BoxText(cx, "Text1(3)"));
+  w.vessel = VesselField(cx.main().VesselBox().text);
+  w.leg = NoCommas(cx.main().LegBox().text);
   Grid& g = cx.grid();
   std::vector<std::string> rows, entries;
   for (int r = 1; r <= 24; ++r) {
@@ -201,12 +201,12 @@ void WriteStationCsvFiles(Context& cx) {
     bool marked = false;
     rows.push_back(DataLine(cx, r, w, marked));
     if (r == 1 || marked)
-      entries.push_back(BuildCastEntry(w.keys, w.vessel, w.leg, NoCommas(BoxText(cx, "Combo1(2)")), st.CastTable,
+      entries.push_back(BuildCastEntry(w.keys, w.vessel, w.leg, NoCommas(cx.main().CastType().text), st.CastTable,
                                        w.bottleCount, w.prodo));
   }
   bool ok = csvFile.Write({kHeader}, rows);
   if (castsOpen) ok = castFile.Write({CastTableHeader()}, entries) && ok;
-  if (ok) ShowStatus(cx, "Casts & Sta.csvs saved");
+  if (ok) cx.main().SetStatus(1, "Casts & Sta.csvs saved");
 }
 
 }  // namespace vont

@@ -13,12 +13,11 @@ namespace vont {
 namespace {
 
 constexpr int kProdoCol = 11;
-constexpr std::size_t kDrawerBoxes = 10;
 constexpr std::size_t kProtocolFields = 7;
 
 // Selects one option button and clears the others of its frame.
-void SelectOption(Form& f, const std::string& name) {
-  Control& chosen = f[name];
+void SelectOption(Form& f, const ControlArray& options, int i) {
+  Control& chosen = f.Item(options, i);
   for (const Control& c : f.Controls())
     if (c.kind == ControlKind::OptionButton && c.group == chosen.group) f[c.name].value = false;
   chosen.value = true;
@@ -33,22 +32,22 @@ std::vector<std::string> ReadPartnerCfg(const FileSystem& files) {
   return values;
 }
 
-void ApplyProtocolLine(Form& f, const std::vector<std::string>& fields) {
+void ApplyProtocolLine(PartnerForm& f, const std::vector<std::string>& fields) {
   std::string toc = Upper(fields[2]), cast = Upper(fields[3]), prpoos = Upper(fields[4]), lugols = Upper(fields[5]);
-  if (Contains(toc, "NORMAL")) SelectOption(f, "Option1(1)");
-  else if (Contains(toc, "FULL")) SelectOption(f, "Option1(2)");
-  else if (Contains(toc, "PARN")) SelectOption(f, "Option1(0)");
+  if (Contains(toc, "NORMAL")) SelectOption(f, PartnerForm::kTocOptions, 1);
+  else if (Contains(toc, "FULL")) SelectOption(f, PartnerForm::kTocOptions, 2);
+  else if (Contains(toc, "PARN")) SelectOption(f, PartnerForm::kTocOptions, 0);
   if (Contains(cast, "SCCOOS")) {
-    SelectOption(f, "Option3(0)");
-    f["Text2"].text = fields[6];
-  } else if (Contains(cast, "CARDINAL")) SelectOption(f, "Option3(1)");
-  else if (Contains(cast, "ROS")) SelectOption(f, "Option3(2)");
-  if (Contains(prpoos, "YES")) SelectOption(f, "Option2(0)");
-  else if (Contains(prpoos, "NO")) SelectOption(f, "Option2(1)");
-  else if (Contains(prpoos, "WEA")) SelectOption(f, "Option2(2)");
-  else if (Contains(prpoos, "TIME")) SelectOption(f, "Option2(3)");
-  if (Contains(lugols, "YES")) SelectOption(f, "Option4(0)");
-  else if (Contains(lugols, "NO")) SelectOption(f, "Option4(1)");
+    SelectOption(f, PartnerForm::kCastTypeOptions, 0);
+    f.SccoosCastBox().text = fields[6];
+  } else if (Contains(cast, "CARDINAL")) SelectOption(f, PartnerForm::kCastTypeOptions, 1);
+  else if (Contains(cast, "ROS")) SelectOption(f, PartnerForm::kCastTypeOptions, 2);
+  if (Contains(prpoos, "YES")) SelectOption(f, PartnerForm::kPrpoosOptions, 0);
+  else if (Contains(prpoos, "NO")) SelectOption(f, PartnerForm::kPrpoosOptions, 1);
+  else if (Contains(prpoos, "WEA")) SelectOption(f, PartnerForm::kPrpoosOptions, 2);
+  else if (Contains(prpoos, "TIME")) SelectOption(f, PartnerForm::kPrpoosOptions, 3);
+  if (Contains(lugols, "YES")) SelectOption(f, PartnerForm::kLugolsOptions, 0);
+  else if (Contains(lugols, "NO")) SelectOption(f, PartnerForm::kLugolsOptions, 1);
 }
 
 void RunPartnerLoad(Context& cx, PartnerForm& f) {
@@ -68,9 +67,9 @@ void RunPartnerLoad(Context& cx, PartnerForm& f) {
   for (std::size_t c = 0; c < titles.size(); ++c) g.SetText(0, int(c), titles[c]);
   g.SetText(25, 1, "Init.");
 
-  f["Text1(1)"].text = st.Holdcfg[Cfg::Study];
-  f["Text1(2)"].text = st.Holdcfg[Cfg::Ship];
-  f["Text1(3)"].text = st.Holdcfg[Cfg::Leg];
+  f.ExpeditionBox().text = st.Holdcfg[Cfg::Study];
+  f.VesselBox().text = st.Holdcfg[Cfg::Ship];
+  f.LegBox().text = st.Holdcfg[Cfg::Leg];
 
   if (!cx.forms.IsLoaded(kPartnerDrawersWindow)) {
     cx.forms.Load(kPartnerDrawersWindow);  // hidden; its own load puts the drawers' initials in
@@ -78,24 +77,25 @@ void RunPartnerLoad(Context& cx, PartnerForm& f) {
   }
 
   FillComboFromFile(cx, st.ProgPath + "CastType.txt", 2, 0, "PARN");
-  Control& castNo = f["Combo1(3)"];
+  Control& castNo = f.CastNumber();
   castNo.items = {"1", "2", "3"};
   castNo.text = "2";
   FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", 4, 0, "PARN");
   FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", 5, 0, "PARN");
-  Control& staType = f["Combo1(6)"];
+  Control& staType = f.StationType();
   staType.items = {"1", "2", "3", "Mod3"};
   staType.text = "1";
 
-  f["Text1(0)"].text = f.Cfg(5);
+  f.ProcBox().text = f.Cfg(5);
   LoadPartnerInitials(cx, st.ProgPath + f.Cfg(15));
 
   FillPartnerDepths(cx);
   g.SetCol(1);
 
-  Form& main = cx.main();
-  for (const char* name : {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Combo1(0)", "Combo1(1)", "Text1(9)"})
-    f[name].text = main[name].text;
+  MainForm& main = cx.main();
+  for (auto box : {&HeaderForm::DateBox, &HeaderForm::TimeBox, &HeaderForm::LatitudeBox, &HeaderForm::LongitudeBox,
+                   &HeaderForm::Line, &HeaderForm::Station, &HeaderForm::EventBox})
+    (f.*box)().text = (main.*box)().text;
 
   ApplyStationProtocol(cx);
   MarkPartnerProdo(cx);
@@ -114,6 +114,8 @@ void FillPartnerDepths(Context& cx) {
 }
 
 PartnerForm* PartnerWindow(Context& cx) { return dynamic_cast<PartnerForm*>(cx.forms.Get(kPartnerWindow)); }
+
+PartnerForm& EnsurePartnerWindow(Context& cx) { return static_cast<PartnerForm&>(cx.forms.Ensure(kPartnerWindow)); }
 
 void LoadPartnerWindow(Context& cx) {
   auto* f = dynamic_cast<PartnerForm*>(&cx.forms.Load(kPartnerWindow));
@@ -144,23 +146,23 @@ void LoadPartnerInitials(Context& cx, const std::string& path) {
   Form& w = cx.forms.Ensure(kPartnerDrawersWindow);
   std::size_t j = 0;
   if (cx.files.FileExists(path)) {
-    for (const std::string& line : ReadListLines(path, cx.files)) {
-      if (j == kDrawerBoxes) break;
-      Control& box = w[Indexed("Check1", int(j))];
+    for (const std::string& line : ReadListLines(path, cx.files, cx.prompter)) {
+      if (j == std::size_t(kPartnerDrawerBoxes.count)) break;
+      Control& box = w.Item(kPartnerDrawerBoxes, int(j));
       box.caption = line;
       box.visible = true;
       ++j;
     }
   }
-  for (std::size_t k = j; k < kDrawerBoxes; ++k) w[Indexed("Check1", int(k))].visible = false;
+  for (std::size_t k = j; k < std::size_t(kPartnerDrawerBoxes.count); ++k) w.Item(kPartnerDrawerBoxes, int(k)).visible = false;
 }
 
 void ApplyStationProtocol(Context& cx) {
-  Form& f = cx.forms.Ensure(kPartnerWindow);
+  PartnerForm& f = EnsurePartnerWindow(cx);
   std::string path = cx.state.ProgPath + "PARNStaProtocol.txt";
   if (!cx.files.FileExists(path)) return;
   std::vector<std::string> lines = cx.files.ReadLines(path).value_or(std::vector<std::string>{});
-  double line = Val(f["Combo1(0)"].text), station = Val(f["Combo1(1)"].text);
+  double line = Val(f.Line().text), station = Val(f.Station().text);
   bool reported = false;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     std::vector<std::string> fields(kProtocolFields);
@@ -177,7 +179,7 @@ void ApplyStationProtocol(Context& cx) {
 }
 
 void MarkPartnerProdo(Context& cx) {
-  Form& f = cx.forms.Ensure(kPartnerWindow);
+  PartnerForm& f = EnsurePartnerWindow(cx);
   Grid& main = cx.grid();
   for (int r = 1; r <= 24; ++r) f.grid()->SetText(r, kProdoCol, main.Text(r, kProdoCol).empty() ? "" : "X");
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "form/context.h"
+#include "form/header_form.h"
 
 namespace vont {
 
@@ -18,15 +19,40 @@ inline constexpr const char* kTooManyMarkers =
 // The partner window's model. It keeps the values of C:\VONT\PARN.cfg in a table of its own:
 // they never go into Holdcfg, which holds the cruise configuration and is written back to
 // VONT.cfg at every save. The table and the load mark live and die with the loaded window.
-class PartnerForm : public Form {
+//
+// Its face: the header it shares with the main window, and its own boxes and options by what
+// they are; the k... names are its own names of them (scripts, the dump, the desktop binding).
+class PartnerForm : public HeaderForm {
  public:
-  using Form::Form;
+  using HeaderForm::HeaderForm;
+
+  static constexpr const char* kSccoosStatus = "Combo1(4)";
+  static constexpr const char* kLopcStatus = "Combo1(5)";
+  static constexpr const char* kStationType = "Combo1(6)";    // 1, 2, 3, Mod3
+  static constexpr const char* kChlMaxBox = "Text4";
+  static constexpr const char* kSccoosCastBox = "Text2";      // the cast number of a SCCOOS cast
+  static constexpr const char* kPrpoosEventBox = "Text5";     // "PrpEvnt#"
+  static constexpr ControlArray kCastTypeOptions{"Option3", 3};  // SCCOOS, CARDINAL, ROS
+  static constexpr ControlArray kTocOptions{"Option1", 3};       // PARN Depth, Normal Line, Full Profile
+  static constexpr ControlArray kPrpoosOptions{"Option2", 4};    // Yes, No, Cancelled-Wea, Cancelled-Time
+  static constexpr ControlArray kLugolsOptions{"Option4", 2};    // Yes, No
+
+  Control& SccoosStatus() { return (*this)[kSccoosStatus]; }
+  Control& LopcStatus() { return (*this)[kLopcStatus]; }
+  Control& StationType() { return (*this)[kStationType]; }
+  Control& ChlMaxBox() { return (*this)[kChlMaxBox]; }
+  Control& SccoosCastBox() { return (*this)[kSccoosCastBox]; }
+  Control& PrpoosEventBox() { return (*this)[kPrpoosEventBox]; }
+
   std::vector<std::string> parnCfg;  // the file's non-empty lines, trimmed; line 1 at index 1
   bool loadRan = false;              // the window's load has run since it was loaded
 
   // Line n of PARN.cfg ("" when the file is shorter).
   std::string Cfg(std::size_t n) const { return n < parnCfg.size() ? parnCfg[n] : std::string(); }
 };
+
+// The drawer boxes of frmPARNInitials.
+inline constexpr ControlArray kPartnerDrawerBoxes{"Check1", 10};
 
 // Defines frmPARN with its design-time state (header boxes, station options, the 26 x 13
 // grid) and the partner drawers window frmPARNInitials.
@@ -40,6 +66,8 @@ void LoadPartnerWindow(Context& cx);
 void UnloadPartnerWindow(Context& cx);
 // The loaded partner window, nullptr when it is not loaded.
 PartnerForm* PartnerWindow(Context& cx);
+// The partner window, loaded on the way (without its load) when it is not loaded.
+PartnerForm& EnsurePartnerWindow(Context& cx);
 
 // Titles of the partner grid columns from the titles file, at most 13; a missing file gives
 // "Can't find " + path + ", fix/find and rerun..." and no titles.

@@ -4,6 +4,8 @@
 namespace vont {
 namespace {
 
+using P = PartnerForm;
+
 constexpr int kPartnerWidths[kPartnerCols] = {400, 600, 640, 600, 600, 600, 700, 700, 580, 580, 580, 600, 2000};
 
 constexpr int kLabelTop1 = 120, kBoxTop1 = 360, kLabelTop2 = 780, kBoxTop2 = 1020, kBoxHeight = 300;
@@ -20,18 +22,18 @@ struct HeaderBox {
 
 // First header row: the station's identity, time and place.
 constexpr HeaderBox kTextRow[] = {
-    {"Text1(0)", "Label1(0)", "Proc #", 120, 700},       {"Text1(1)", "Label1(1)", "Expedition", 900, 1500},
-    {"Text1(2)", "Label1(2)", "Vessel", 2500, 1800},     {"Text1(3)", "Label1(3)", "Leg", 4400, 500},
-    {"Text1(4)", "Label1(4)", "CTD at Depth Time (PST)", 5000, 1200},
-    {"Text1(5)", "", "", 6300, 1000},
-    {"Text1(6)", "Label1(6)", "CTD at Depth Position", 7400, 1000},
-    {"Text1(7)", "", "", 8500, 1100},                    {"Text1(9)", "Label1(9)", "Event #", 9700, 1200},
+    {P::kProcBox, P::kProcLabel, "Proc #", 120, 700},       {P::kExpeditionBox, P::kExpeditionLabel, "Expedition", 900, 1500},
+    {P::kVesselBox, P::kVesselLabel, "Vessel", 2500, 1800},     {P::kLegBox, P::kLegLabel, "Leg", 4400, 500},
+    {P::kDateBox, P::kDateTimeLabel, "CTD at Depth Time (PST)", 5000, 1200},
+    {P::kTimeBox, "", "", 6300, 1000},
+    {P::kLatitudeBox, P::kPositionLabel, "CTD at Depth Position", 7400, 1000},
+    {P::kLongitudeBox, "", "", 8500, 1100},                    {P::kEventBox, P::kEventLabel, "Event #", 9700, 1200},
 };
 
-void AddOptions(Form& f, const std::string& base, const std::string& group, int left, int width,
+void AddOptions(Form& f, const ControlArray& options, const std::string& group, int left, int width,
                 const std::vector<const char*>& captions, int selected) {
   for (int i = 0; i < int(captions.size()); ++i) {
-    Control& o = f.Add(Option(Indexed(base, i), captions[std::size_t(i)], group));
+    Control& o = f.Add(Option(options.Name(i), captions[std::size_t(i)], group));
     o.value = i == selected;
     o.geometry = At(left, kFrameTop + 240 + i * kOptionHeight, width, kOptionHeight);
   }
@@ -47,8 +49,8 @@ std::unique_ptr<Form> MakePartnerWindow() {
     t.geometry = At(b.left, kBoxTop1, b.width);
     if (*b.labelName) f->Add(Label(b.labelName, b.label)).geometry = At(b.left, kLabelTop1, b.width + 1100, 240);
   }
-  (*f)["Text1(0)"].fontSize = 13.5;
-  (*f)["Text1(0)"].geometry.height = 400;
+  f->ProcBox().fontSize = 13.5;
+  f->ProcBox().geometry.height = 400;
 
   struct ComboBox_ {
     int index;
@@ -66,26 +68,26 @@ std::unique_ptr<Form> MakePartnerWindow() {
     std::string labelName = b.index <= 3 ? Indexed("Label2", b.index) : Indexed("Label4", b.index);
     f->Add(Label(labelName, b.label)).geometry = At(b.left, kLabelTop2, b.width, 240);
   }
-  f->Add(TextBox("Text4")).geometry = At(7600, kBoxTop2, 800);
+  f->Add(TextBox(P::kChlMaxBox)).geometry = At(7600, kBoxTop2, 800);
   f->Add(Label("Label4(7)", "ChlMax")).geometry = At(7600, kLabelTop2, 800, 240);
 
   f->Add(Frame("Frame1(0)", "PARN Cast Type", At(120, kFrameTop, 2200, 1200)));
-  AddOptions(*f, "Option3", "PARN Cast Type", 240, 1300, {"SCCOOS", "CARDINAL", "ROS"}, 2);
-  f->Add(TextBox("Text2", "1")).geometry = At(1600, kFrameTop + 240, 600);
+  AddOptions(*f, P::kCastTypeOptions, "PARN Cast Type", 240, 1300, {"SCCOOS", "CARDINAL", "ROS"}, 2);
+  f->Add(TextBox(P::kSccoosCastBox, "1")).geometry = At(1600, kFrameTop + 240, 600);
 
   f->Add(Frame("Frame1(1)", "TOC", At(2400, kFrameTop, 2000, 1200)));
-  AddOptions(*f, "Option1", "TOC", 2520, 1700, {"PARN Depth", "Normal Line", "Full Profile"}, 0);
+  AddOptions(*f, P::kTocOptions, "TOC", 2520, 1700, {"PARN Depth", "Normal Line", "Full Profile"}, 0);
   const char* tocTips[3] = {"Sample PARN Standard Depths", "Follow Map Guideline", "Sample All Bottles"};
-  for (int i = 0; i < 3; ++i) (*f)[Indexed("Option1", i)].tooltip = tocTips[i];
+  for (int i = 0; i < 3; ++i) f->Item(P::kTocOptions, i).tooltip = tocTips[i];
 
   f->Add(Frame("Frame1(2)", "PRPOOS", At(4500, kFrameTop, 3200, 1300)));
-  AddOptions(*f, "Option2", "PRPOOS", 4620, 1600, {"Yes", "No", "Cancelled-Wea", "Cancelled-Time"}, 1);
+  AddOptions(*f, P::kPrpoosOptions, "PRPOOS", 4620, 1600, {"Yes", "No", "Cancelled-Wea", "Cancelled-Time"}, 1);
   f->Add(Label("Label5", "PrpEvnt#")).geometry = At(6300, kFrameTop + 240, 1200, 240);
-  f->Add(TextBox("Text5")).geometry = At(6300, kFrameTop + 480, 1200);
+  f->Add(TextBox(P::kPrpoosEventBox)).geometry = At(6300, kFrameTop + 480, 1200);
 
   f->Add(Frame("Frame1(3)", "LUGOLS Sample", At(7800, kFrameTop, 1800, 1200))).visible = false;
-  AddOptions(*f, "Option4", "LUGOLS Sample", 7920, 800, {"Yes", "No"}, 0);
-  for (int i = 0; i < 2; ++i) (*f)[Indexed("Option4", i)].visible = false;
+  AddOptions(*f, P::kLugolsOptions, "LUGOLS Sample", 7920, 800, {"Yes", "No"}, 0);
+  for (int i = 0; i < 2; ++i) f->Item(P::kLugolsOptions, i).visible = false;
   Control& bottle = f->Add(TextBox("Text3"));
   bottle.visible = false;
   bottle.geometry = At(8800, kFrameTop + 240, 600);
@@ -103,7 +105,7 @@ std::unique_ptr<Form> MakePartnerDrawersWindow() {
   f->caption = "PARN Sample Drawers";
   f->geometry = At(0, 0, 3000, 3400);
   f->Add(Label("Label1", "Select one or more intials")).geometry = At(120, 120, 2700, 240);
-  for (int i = 0; i < 10; ++i) f->Add(CheckBox(Indexed("Check1", i), "")).geometry = At(240, 420 + i * 280, 2400, 260);
+  for (int i = 0; i < kPartnerDrawerBoxes.count; ++i) f->Add(CheckBox(kPartnerDrawerBoxes.Name(i), "")).geometry = At(240, 420 + i * 280, 2400, 260);
   return f;
 }
 

@@ -48,6 +48,10 @@ bool WriteAll(int fd, const std::string& bytes) {
 // cannot sync a folder (some network clients) answer with an error, which is not a failure of
 // the write.
 void SyncFolder(const std::string& folder, const Durability& d) {
+  if (d.deferredFolders) {
+    d.deferredFolders->insert(folder);
+    return;
+  }
   d.Step(WriteStep::SyncFolder, folder);
   if (!d.sync) return;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -140,6 +144,12 @@ bool ReplaceWhole(const std::string& target, const std::string& bytes, const Dur
   }
   SyncFolder(FolderOf(target), d);
   return true;
+}
+
+void SyncFolders(const std::set<std::string>& folders, const Durability& d) {
+  Durability now = d;
+  now.deferredFolders = nullptr;
+  for (const std::string& folder : folders) SyncFolder(folder, now);
 }
 
 bool CanCreateBeside(const std::string& target) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 
 namespace vont {
@@ -14,6 +15,9 @@ enum class WriteStep { Create, Write, Sync, Link, Rename, SyncFolder, Remove };
 struct Durability {
   bool sync = true;
   std::function<void(WriteStep, const std::string& hostPath)> beforeStep;
+  // Set while a batch of writes runs (a save): the folders to sync once at its end, instead of
+  // after every rename in them.
+  std::set<std::string>* deferredFolders = nullptr;
   void Step(WriteStep step, const std::string& hostPath) const {
     if (beforeStep) beforeStep(step, hostPath);
   }
@@ -33,6 +37,9 @@ bool ProcessAlive(long pid);
 // one step; then the folder is synced. The folder must exist. False on any failure, with the
 // temp file removed.
 bool ReplaceWhole(const std::string& target, const std::string& bytes, const Durability& d);
+
+// Syncs each folder once (the end of a batch of writes).
+void SyncFolders(const std::set<std::string>& folders, const Durability& d);
 
 // Whether a file could be created in target's folder now: a temp file is made and removed.
 bool CanCreateBeside(const std::string& target);

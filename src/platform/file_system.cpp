@@ -276,6 +276,17 @@ bool FileSystem::MakeFolder(const std::string& path) {
   return fs::is_directory(host, ec);
 }
 
+void FileSystem::BeginBatch() {
+  if (m_batchDepth++ == 0) m_durability.deferredFolders = &m_batchFolders;
+}
+
+void FileSystem::EndBatch() {
+  if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+  m_durability.deferredFolders = nullptr;
+  SyncFolders(m_batchFolders, m_durability);
+  m_batchFolders.clear();
+}
+
 void FileSystem::RemoveStrayFiles(const std::string& folder) { vont::RemoveStrayFiles(Resolve(folder)); }
 
 std::vector<std::string> FileSystem::List(const std::string& folder) const {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class FileSystem {
   // Host path of a program path: existing names reused in their own spelling, the rest as given.
   std::string Resolve(const std::string& programPath) const;
 
-  bool Exists(const std::string& path) const;       // a file or a folder
+  bool Exists(const std::string& path) const;  // a file or a folder
   bool FileExists(const std::string& path) const;
   bool IsFolder(const std::string& path) const;
 
@@ -86,6 +87,13 @@ class FileSystem {
   void SetLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
   Durability& durability() { return m_durability; }
 
+  // The writes of one batch (a save) sync each folder they renamed files in once, when the last
+  // batch begun ends, rather than after every rename: on most file systems one folder sync makes
+  // every rename before it durable. Files are old or new, whole, at every moment all the same;
+  // until the end a power cut may bring back an old version.
+  void BeginBatch();
+  void EndBatch();
+
  private:
   // Host path of a file about to be written, with its folder checked (and a default drive
   // folder made); "" when the file cannot be written there.
@@ -96,6 +104,20 @@ class FileSystem {
   Durability m_durability;
   std::chrono::milliseconds m_lockWait{3000};
   std::string m_lockHolder;
+  int m_batchDepth = 0;
+  std::set<std::string> m_batchFolders;
+};
+
+// A batch of writes for the length of a scope.
+class WriteBatch {
+ public:
+  explicit WriteBatch(FileSystem& files) : m_files(files) { m_files.BeginBatch(); }
+  ~WriteBatch() { m_files.EndBatch(); }
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
+ private:
+  FileSystem& m_files;
 };
 
 }  // namespace vont

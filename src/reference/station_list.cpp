@@ -113,11 +113,11 @@ bool FindStationPosition(const ProgramState& st, const std::string& line, const 
 }
 
 void FillPositionFromStationList(Context& cx) {
-  Form& f = cx.main();
+  MainForm& f = cx.main();
   std::string lat, lon;
-  if (!FindStationPosition(cx.state, f["Combo1(0)"].text, f["Combo1(1)"].text, lat, lon)) return;
-  f["Text1(6)"].text = lat;
-  f["Text1(7)"].text = lon;
+  if (!FindStationPosition(cx.state, f.Line().text, f.Station().text, lat, lon)) return;
+  f.LatitudeBox().text = lat;
+  f.LongitudeBox().text = lon;
 }
 
 void DefineStationListWindow(Forms& forms) { forms.Define(kStationListWindow, MakeStationListWindow); }

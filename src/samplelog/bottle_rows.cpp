@@ -91,7 +91,7 @@ void ApplyNutrientRule(Context& cx, const std::string& caption) {
   for (int r = 1; r <= 24; ++r) {
     double d = Val(g.Text(r, kDepth));
     if (!(d > 8 && d < 12)) continue;
-    if (Upper(cx.main()["Combo1(2)"].text) != "SCCOOS") g.SetText(r, kNuts, g.Text(r, kSample));
+    if (Upper(cx.main().CastType().text) != "SCCOOS") g.SetText(r, kNuts, g.Text(r, kSample));
     for (int below = r + 1; below <= 24; ++below) g.SetText(below, kNuts, {});
     return;
   }

@@ -30,8 +30,8 @@ std::unique_ptr<Form> MakeBottleOptWindow() {
     o.geometry = {240, 480 + i * 330, 3480, 300};
     if (i == 13) o.tooltip = "O2 Draw Temperature Odd";
   }
-  f->Add(Button("Command1(0)", "OK")).geometry = {4020, 240, 1215, 495};
-  f->Add(Button("Command1(1)", "CANCEL")).geometry = {4020, 840, 1215, 495};
+  f->Add(Button(kOkButton, "OK")).geometry = {4020, 240, 1215, 495};
+  f->Add(Button(kCancelButton, "CANCEL")).geometry = {4020, 840, 1215, 495};
   return f;
 }
 
@@ -41,7 +41,7 @@ void LoadBottleOptions(Context& cx, Form& w) {
   const std::string path = cx.state.ProgPath + "bottles.txt";
   int k = 0;
   if (cx.files.FileExists(path)) {
-    std::vector<std::string> captions = ReadListLines(path, cx.files);
+    std::vector<std::string> captions = ReadListLines(path, cx.files, cx.prompter);
     for (const std::string& line : captions) {
       if (k >= kOptions) {
         cx.prompter.Message(path + " holds " + std::to_string(captions.size()) +
@@ -157,8 +157,8 @@ void ApplyBottleScheme(Context& cx, int option, const std::string& caption) {
 void DefineBottleSchemeWindow(Forms& forms) { forms.Define(kBottleOptWindow, MakeBottleOptWindow); }
 
 void RegisterBottleSchemeHandlers(HandlerTable& handlers) {
-  handlers.On(kBottleOptWindow, "Command1(0)", EventKind::Click, OnOk);
-  handlers.On(kBottleOptWindow, "Command1(1)", EventKind::Click,
+  handlers.On(kBottleOptWindow, kOkButton, EventKind::Click, OnOk);
+  handlers.On(kBottleOptWindow, kCancelButton, EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Hide(kBottleOptWindow); });
 }
 

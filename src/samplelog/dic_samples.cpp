@@ -71,7 +71,7 @@ bool SchemeServed(Serves s, const std::string& scheme) {
   return false;
 }
 
-int BoxNumber(Context& cx, const char* box) { return CInt(Val(cx.main()[box].text)); }
+int BoxNumber(const Control& box) { return CInt(Val(box.text)); }
 
 // The running DIC number moved by delta, as the configuration holds it.
 void MoveRunningNumber(ProgramState& st, double delta) {
@@ -151,7 +151,7 @@ std::string WithDicMark(const std::string& comment, const std::string& mark) {
 }
 
 void AssignDicSamples(Context& cx) {
-  int line = BoxNumber(cx, "Combo1(0)"), sta = BoxNumber(cx, "Combo1(1)");
+  int line = BoxNumber(cx.main().Line()), sta = BoxNumber(cx.main().Station());
   if (NeverDic(line)) return;
   std::string scheme = DicScheme(line, sta);
   if (scheme.empty()) return;

@@ -28,8 +28,8 @@ std::unique_ptr<Form> MakeFlaskChooser() {
     o.value = k == 0;
   }
   int buttonsTop = frameTop + frameHeight + 180;
-  f->Add(Button("Command1(0)", "OK")).geometry = {600, buttonsTop, 1200, 375};
-  f->Add(Button("Command1(1)", "CANCEL")).geometry = {2400, buttonsTop, 1200, 375};
+  f->Add(Button(kOkButton, "OK")).geometry = {600, buttonsTop, 1200, 375};
+  f->Add(Button(kCancelButton, "CANCEL")).geometry = {2400, buttonsTop, 1200, 375};
   return f;
 }
 
@@ -57,8 +57,8 @@ void OnCancel(Context& cx, const Event&) { cx.forms.Hide(kFlaskChooserWindow); }
 void DefineFlaskChooserWindow(Forms& forms) { forms.Define(kFlaskChooserWindow, MakeFlaskChooser); }
 
 void RegisterFlaskChooserHandlers(HandlerTable& handlers) {
-  handlers.On(kFlaskChooserWindow, "Command1(0)", EventKind::Click, OnOk);
-  handlers.On(kFlaskChooserWindow, "Command1(1)", EventKind::Click, OnCancel);
+  handlers.On(kFlaskChooserWindow, kOkButton, EventKind::Click, OnOk);
+  handlers.On(kFlaskChooserWindow, kCancelButton, EventKind::Click, OnCancel);
 }
 
 void ShowFlaskChooser(Context& cx, int n) {

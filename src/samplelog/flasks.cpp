@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxFlasks = 24;
 
-std::string CaseBoxText(Context& cx) { return cx.main()["Combo1(4)"].text; }
+std::string CaseBoxText(Context& cx) { return cx.main().O2Case().text; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::string FlaskFilePath(const ProgramState& st, int caseNumber) {
 }
 
 int ReadFlaskFile(Context& cx, const std::string& path, bool& tooMany) {
-  std::vector<std::string> flasks = ReadListLines(path, cx.files);
+  std::vector<std::string> flasks = ReadListLines(path, cx.files, cx.prompter);
   tooMany = flasks.size() > std::size_t(kMaxFlasks);
   if (tooMany) flasks.resize(std::size_t(kMaxFlasks));
   int n = 0;
@@ -92,7 +92,7 @@ void SaveFlaskFile(Context& cx) {
   // the case would lose its flasks or take another case's. A file not written yet takes the
   // flasks read last.
   const bool exists = cx.files.FileExists(path);
-  std::vector<std::string> own = exists ? ReadListLines(path, cx.files) : std::vector<std::string>{};
+  std::vector<std::string> own = exists ? ReadListLines(path, cx.files, cx.prompter) : std::vector<std::string>{};
   Grid& g = cx.grid();
   std::vector<std::string> lines;
   for (int r = 1; r <= kMaxFlasks; ++r) {

@@ -128,7 +128,7 @@ void OpenCommentEditor(Context& cx, int r) {
 }  // namespace
 
 Grid* PartnerGrid(Context& cx) {
-  Form* f = cx.forms.Get(kPartnerWindow);
+  PartnerForm* f = PartnerWindow(cx);
   return f ? f->grid() : nullptr;
 }
 

@@ -23,8 +23,8 @@ std::unique_ptr<Form> MakeInitialsWindow() {
     if (i >= 20) column = (i - 20) % 2;
     c.geometry = {240 + column * 1800, 480 + line * 315, 1695, 285};
   }
-  f->Add(Button("Command1(0)", "OK")).geometry = {960, 3780, 1095, 435};
-  f->Add(Button("Command1(1)", "CANCEL")).geometry = {2280, 3780, 1095, 435};
+  f->Add(Button(kOkButton, "OK")).geometry = {960, 3780, 1095, 435};
+  f->Add(Button(kCancelButton, "CANCEL")).geometry = {2280, 3780, 1095, 435};
   return f;
 }
 
@@ -55,14 +55,14 @@ void OnCancel(Context& cx, const Event&) { cx.forms.Hide(kInitialsWindow); }
 void DefineInitialsWindow(Forms& forms) { forms.Define(kInitialsWindow, MakeInitialsWindow); }
 
 void RegisterInitialsHandlers(HandlerTable& handlers) {
-  handlers.On(kInitialsWindow, "Command1(0)", EventKind::Click, OnOk);
-  handlers.On(kInitialsWindow, "Command1(1)", EventKind::Click, OnCancel);
+  handlers.On(kInitialsWindow, kOkButton, EventKind::Click, OnOk);
+  handlers.On(kInitialsWindow, kCancelButton, EventKind::Click, OnCancel);
 }
 
 void LoadInitialsList(Context& cx, const std::string& path) {
   Form& w = cx.forms.Ensure(kInitialsWindow);
   int j = 0;
-  for (const auto& line : ReadListLines(path, cx.files)) {
+  for (const auto& line : ReadListLines(path, cx.files, cx.prompter)) {
     w[Indexed("Check1", j)].caption = line;
     ++j;
     if (j > 32) return;  // 33 captions placed: the reading stops

@@ -29,7 +29,7 @@ std::string InsuranceRowLine(Context& cx, int row) {
 // not yet confirmed with Enter, or a path) goes by its number, as the save does, so that it
 // never places the copy, or the log saved after it, in another folder.
 std::vector<std::string> StartInsuranceCopy(Context& cx) {
-  std::string box = cx.main()["Text1(0)"].text;
+  std::string box = cx.main().ProcBox().text;
   if (std::all_of(box.begin(), box.end(), [](char ch) {
         return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
       }))

@@ -131,7 +131,7 @@ void LogChange::Extend(const LogChange& later) {
 }
 
 void ApplyLogSide(Context& cx, const LogChange& change, bool before) {
-  Form& main = cx.main();
+  MainForm& main = cx.main();
   Grid& g = *main.grid();
   Grid* p = PartnerGrid(cx);
   StringTable& ctd = cx.state.CtdLogTable;

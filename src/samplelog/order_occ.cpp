@@ -5,7 +5,7 @@
 namespace vont {
 
 void SyncOrderOcc(Context& cx) {
-  const std::string& box = cx.main()["Text1(0)"].text;
+  const std::string& box = cx.main().ProcBox().text;
   if (Val(cx.state.OrderOccStr) != Val(box)) cx.state.OrderOccStr = Format(Val(box), "000");
 }
 

@@ -21,8 +21,8 @@ std::unique_ptr<Form> MakePhWindow() {
   f->Add(Label("Label1(1)", "Number of pH Samples: ")).geometry = {120, 660, 2160, 255};
   f->Add(TextBox("Text1(1)")).geometry = {2400, 600, 1560, 315};
   for (int i = 0; i < kResultBoxes; ++i) f->Add(TextBox(Indexed("Text1", i + 2))).geometry = {2400, 1080 + i * 390, 1560, 315};
-  f->Add(Button("Command1(0)", "OK")).geometry = {480, 2760, 1200, 375};
-  f->Add(Button("Command1(1)", "Cancel")).geometry = {2400, 2760, 1200, 375};
+  f->Add(Button(kOkButton, "OK")).geometry = {480, 2760, 1200, 375};
+  f->Add(Button(kCancelButton, "Cancel")).geometry = {2400, 2760, 1200, 375};
   return f;
 }
 
@@ -59,8 +59,8 @@ void OnCancel(Context& cx, const Event&) { cx.forms.Unload(kPhWindow); }
 void DefinePhWindow(Forms& forms) { forms.Define(kPhWindow, MakePhWindow); }
 
 void RegisterPhHandlers(HandlerTable& handlers) {
-  handlers.On(kPhWindow, "Command1(0)", EventKind::Click, OnOk);
-  handlers.On(kPhWindow, "Command1(1)", EventKind::Click, OnCancel);
+  handlers.On(kPhWindow, kOkButton, EventKind::Click, OnOk);
+  handlers.On(kPhWindow, kCancelButton, EventKind::Click, OnCancel);
 }
 
 void OpenPhWindow(Context& cx) {

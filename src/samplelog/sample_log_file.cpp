@@ -14,18 +14,18 @@
 namespace vont {
 namespace {
 
-// The code of the option set in a group Option<base>(0..count-1): "A" for the first, ...; "" for none.
-std::string OptionCode(Form& f, const std::string& base, int count) {
-  for (int i = 0; i < count; ++i)
-    if (f[Indexed(base, i)].value) return std::string(1, char('A' + i));
+// The code of the option set in a group of options: "A" for the first, ...; "" for none.
+std::string OptionCode(Form& f, const ControlArray& options) {
+  for (int i = 0; i < options.count; ++i)
+    if (f.Item(options, i).value) return std::string(1, char('A' + i));
   return {};
 }
 
 // Sets the option of the code ("A" the first, ...), clearing the others of its group; any
 // other code sets none, so the group keeps the option it had.
-void SetOptionCode(Form& f, const std::string& base, int count, const std::string& code) {
-  if (code.size() != 1 || code[0] < 'A' || code[0] >= char('A' + count)) return;
-  for (int i = 0; i < count; ++i) f[Indexed(base, i)].value = code[0] == char('A' + i);
+void SetOptionCode(Form& f, const ControlArray& options, const std::string& code) {
+  if (code.size() != 1 || code[0] < 'A' || code[0] >= char('A' + options.count)) return;
+  for (int i = 0; i < options.count; ++i) f.Item(options, i).value = code[0] == char('A' + i);
 }
 
 // A line of the file that holds nothing at all (missing from a short file, or only commas).
@@ -45,22 +45,22 @@ void MarkLogSaved(std::string& cell, const std::string& first) {
 }
 
 std::vector<std::string> SampleLogHeaderFields(Context& cx) {
-  Form& m = cx.main();
-  Form& p = cx.forms.Ensure(kPartnerWindow);
+  MainForm& m = cx.main();
+  PartnerForm& p = EnsurePartnerWindow(cx);
   std::vector<std::string> h;
-  h.push_back(m["Text1(0)"].text);
-  h.push_back(m["Text1(9)"].text);
-  for (int i = 1; i <= 7; ++i) h.push_back(m[Indexed("Text1", i)].text);
-  for (int i = 0; i <= 6; ++i) h.push_back(m[Indexed("Combo1", i)].text);
-  h.push_back(p["Text4"].text);
-  std::string castType = OptionCode(p, "Option3", 3);
+  h.push_back(m.ProcBox().text);
+  h.push_back(m.EventBox().text);
+  for (int i = 1; i <= 7; ++i) h.push_back(m.Item(MainForm::kHeaderBoxes, i).text);
+  for (int i = 0; i <= 6; ++i) h.push_back(m.Item(MainForm::kHeaderCombos, i).text);
+  h.push_back(p.ChlMaxBox().text);
+  std::string castType = OptionCode(p, PartnerForm::kCastTypeOptions);
   h.push_back(castType);
-  h.push_back(castType == "A" ? p["Text2"].text : std::string());
-  h.push_back(OptionCode(p, "Option1", 3));
-  std::string prpoos = OptionCode(p, "Option2", 4);
+  h.push_back(castType == "A" ? p.SccoosCastBox().text : std::string());
+  h.push_back(OptionCode(p, PartnerForm::kTocOptions));
+  std::string prpoos = OptionCode(p, PartnerForm::kPrpoosOptions);
   h.push_back(prpoos);
-  h.push_back(prpoos == "A" ? p["Text5"].text : std::string());
-  for (int i = 4; i <= 6; ++i) h.push_back(p[Indexed("Combo1", i)].text);
+  h.push_back(prpoos == "A" ? p.PrpoosEventBox().text : std::string());
+  for (int i = 4; i <= 6; ++i) h.push_back(p.Item(PartnerForm::kHeaderCombos, i).text);
   // A box holding a comma would move every later field: it goes out as ";" like the cells.
   for (auto& field : h) field = NoCommas(field);
   return h;
@@ -136,14 +136,14 @@ bool LoadSampleLog(Context& cx, const std::string& path) {
 bool FillLogFromFile(Context& cx, const StringTable& t) {
   ProgramState& st = cx.state;
   ++st.LogsShown;
-  Form& m = cx.main();
+  MainForm& m = cx.main();
   cx.forms.Show(kMainWindow);
   const std::string proc = Padded(t.Get(0, 0), 3, "L", "0");
 
-  m["Text1(0)"].text = proc;
-  m["Text1(9)"].text = t.Get(0, 1);
-  for (int i = 1; i <= 7; ++i) m[Indexed("Text1", i)].text = t.Get(0, i + 1);
-  for (int i = 0; i <= 6; ++i) m[Indexed("Combo1", i)].text = t.Get(0, i + 9);
+  m.ProcBox().text = proc;
+  m.EventBox().text = t.Get(0, 1);
+  for (int i = 1; i <= 7; ++i) m.Item(MainForm::kHeaderBoxes, i).text = t.Get(0, i + 1);
+  for (int i = 0; i <= 6; ++i) m.Item(MainForm::kHeaderCombos, i).text = t.Get(0, i + 9);
 
   Grid& g = cx.grid();
   for (int r = 1; r <= kInitialsRow; ++r) {
@@ -151,18 +151,18 @@ bool FillLogFromFile(Context& cx, const StringTable& t) {
     g.SetColor(r, kSample, kLightCyan);
   }
 
-  Form& p = cx.forms.Ensure(kPartnerWindow);
-  p["Text1(0)"].text = proc;
-  p["Text1(9)"].text = t.Get(0, 1);
-  for (int i = 1; i <= 7; ++i) p[Indexed("Text1", i)].text = t.Get(0, i + 1);
-  for (int i = 0; i <= 3; ++i) p[Indexed("Combo1", i)].text = t.Get(0, i + 9);
-  p["Text4"].text = t.Get(0, 16);
-  SetOptionCode(p, "Option3", 3, t.Get(0, 17));
-  if (t.Get(0, 17) == "A") p["Text2"].text = t.Get(0, 18);
-  SetOptionCode(p, "Option1", 3, t.Get(0, 19));
-  SetOptionCode(p, "Option2", 4, t.Get(0, 20));
-  if (t.Get(0, 20) == "A") p["Text5"].text = t.Get(0, 21);
-  for (int i = 4; i <= 6; ++i) p[Indexed("Combo1", i)].text = t.Get(0, i + 18);
+  PartnerForm& p = EnsurePartnerWindow(cx);
+  p.ProcBox().text = proc;
+  p.EventBox().text = t.Get(0, 1);
+  for (int i = 1; i <= 7; ++i) p.Item(PartnerForm::kHeaderBoxes, i).text = t.Get(0, i + 1);
+  for (int i = 0; i <= 3; ++i) p.Item(PartnerForm::kHeaderCombos, i).text = t.Get(0, i + 9);
+  p.ChlMaxBox().text = t.Get(0, 16);
+  SetOptionCode(p, PartnerForm::kCastTypeOptions, t.Get(0, 17));
+  if (t.Get(0, 17) == "A") p.SccoosCastBox().text = t.Get(0, 18);
+  SetOptionCode(p, PartnerForm::kTocOptions, t.Get(0, 19));
+  SetOptionCode(p, PartnerForm::kPrpoosOptions, t.Get(0, 20));
+  if (t.Get(0, 20) == "A") p.PrpoosEventBox().text = t.Get(0, 21);
+  for (int i = 4; i <= 6; ++i) p.Item(PartnerForm::kHeaderCombos, i).text = t.Get(0, i + 18);
 
   const bool old = Contains(t.Get(1, 17), "Nisk");
   const bool ilog = st.LoadMode == "ILOG";
@@ -229,13 +229,13 @@ bool FillLogFromFile(Context& cx, const StringTable& t) {
   g.SetCurrent(2, kMrkT);
   pg.SetCurrent(2, 2);
   p.caption = t.Get(0, 2) + ": Sta " + t.Get(0, 9) + " " + t.Get(0, 10) + " PARN Sample Log";
-  m["Command1(1)"].caption = "NEXT";
+  m.LoadButton().caption = "NEXT";
   return true;
 }
 
 void MergeOldLog(Context& cx, const StringTable& t) {
-  Form& m = cx.main();
-  for (int i = 3; i <= 6; ++i) m[Indexed("Combo1", i)].text = t.Get(0, i + 9);
+  MainForm& m = cx.main();
+  for (int i = 3; i <= 6; ++i) m.Item(MainForm::kHeaderCombos, i).text = t.Get(0, i + 9);
   Grid& g = cx.grid();
   for (int k = 1; k <= 26; ++k) {
     int row = k - 1;

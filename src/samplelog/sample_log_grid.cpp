@@ -67,7 +67,7 @@ void ClearGrid(Context& cx) {
       g.SetText(r, c, {});
       g.SetColor(r, c, (r % 2 == 0 && banding) ? kLightGrey : kWhite);
     }
-  if (Form* parn = cx.forms.Get(kPartnerWindow); parn && parn->grid()) {
+  if (PartnerForm* parn = PartnerWindow(cx); parn && parn->grid()) {
     for (int c = 0; c <= 12; ++c)
       for (int r = 1; r <= 25; ++r) parn->grid()->SetText(r, c, {});
   }

@@ -36,7 +36,7 @@ std::string FileFingerprint(const FileSystem& files, const std::string& path) {
 
 std::string StationSampleLogPath(Context& cx) {
   const ProgramState& st = cx.state;
-  const std::string& box = cx.main()["Text1(0)"].text;
+  const std::string& box = cx.main().ProcBox().text;
   // As the save names it: the station follows the Proc# box when the two disagree.
   std::string station = Val(st.OrderOccStr) != Val(box) ? Format(Val(box), "000") : st.OrderOccStr;
   return st.LogsPath + st.StudyCode + Padded(station, 3, "L", "0") + "SLog.csv";

@@ -52,9 +52,23 @@ std::string NormalisePath(const std::string& value) {
   return p;
 }
 
-std::vector<std::string> ReadListLines(const std::string& path, const FileSystem& files) {
+std::vector<std::string> ReadListLines(const std::string& path, const FileSystem& files, Prompter& prompter) {
   auto lines = files.ReadLines(path);
-  return lines ? CountedLines(*lines) : std::vector<std::string>{};
+  if (!lines) return {};
+  std::vector<std::string> kept;
+  std::string tooLong;  // the numbers of the lines left out
+  for (std::size_t i = 0; i < lines->size(); ++i) {
+    if ((*lines)[i].size() <= kMaxListLineLength) {
+      kept.push_back(std::move((*lines)[i]));
+    } else if (tooLong.size() < 40) {
+      tooLong += (tooLong.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+  }
+  if (!tooLong.empty())
+    prompter.Message("The list file " + path + " has lines of more than " + std::to_string(kMaxListLineLength) +
+                         " characters (line " + tooLong + "); they were left out.",
+                     "VONT", Icon::Warning);
+  return CountedLines(kept);
 }
 
 void LoadListFile(const std::string& path, std::vector<std::string>& list, FileSystem& files,
@@ -63,7 +77,7 @@ void LoadListFile(const std::string& path, std::vector<std::string>& list, FileS
     prompter.Message("Can't find " + path + ", fix/find and rerun...");
     return;
   }
-  std::vector<std::string> lines = ReadListLines(path, files);
+  std::vector<std::string> lines = ReadListLines(path, files, prompter);
   if (capacity > 0 && lines.size() > capacity) {
     lines.resize(capacity);
     prompter.Message(path + " has more than" + Str(double(capacity)) + " entries; only the first" +

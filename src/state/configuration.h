@@ -32,7 +32,11 @@ std::vector<std::string> TrimmedValues(const std::vector<std::string>& lines);
 // than the capacity keeps the first ones and says so.
 void LoadListFile(const std::string& path, std::vector<std::string>& list, FileSystem& files,
                   Prompter& prompter, std::size_t capacity = 0);
-// The counted lines of a list file, nothing when it is missing.
-std::vector<std::string> ReadListLines(const std::string& path, const FileSystem& files);
+// The longest line a list file of the program folder holds (a caption, a path) is far shorter.
+inline constexpr std::size_t kMaxListLineLength = 1024;
+// The counted lines of a list file, nothing when it is missing. Lines longer than
+// kMaxListLineLength are left out with one message naming the file, so that no such line
+// reaches a box, a saved log or a cruise file.
+std::vector<std::string> ReadListLines(const std::string& path, const FileSystem& files, Prompter& prompter);
 
 }  // namespace vont

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct ProgramState {
   std::string SharedLogSeen;
 
   // Bookkeeping of the cast import, not shown in the dump:
+  // The messages about faulty CTD files told in the user's current action: each is told once,
+  // though the import and the save read a file more than once. Emptied at each action.
+  std::set<std::string> CtdFaultsTold;
   int CastImportDepth = 0;  // imports under way; a cast log dialog inside one never starts another
   int CastLayouts = 0;      // how many times a cast was laid out in the grid (FillLogFromMarkers)
   // Logs put on screen (a grid cleared for a station, a log filled from its file, a cast laid

@@ -100,7 +100,7 @@ void GridView::ApplySizes() {
   if (m_grows && natural > 0 && rows > 0) {
     const int room = maximumViewportSize().width() - 2;
     wide = std::max(1.0, double(room) / natural);
-    high = std::clamp(double(maximumViewportSize().height() - 2) / (rows * m_baseRowHeight), 1.0, 2.0);
+    high = std::clamp(double(maximumViewportSize().height() - 2) / (rows * m_baseRowHeight), 1.0, 3.0);
   }
   m_widthScale = wide;
   // Text grows with the cells, as far as both their width and height allow.

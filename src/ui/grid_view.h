@@ -26,7 +26,7 @@ class GridView final : public QTableView {
   GridTableModel* gridModel() const { return m_model; }
   // Texts, colours, widths (twips) and the current cell from the grid model.
   void Sync();
-  // The columns (and, up to twice, the rows and the text) grow with the view beyond the
+  // The columns (and the rows, up to three times, and the text) grow with the view beyond the
   // grid's own widths, in proportion; never smaller than those.
   void SetGrows(bool on);
   // The tool tip of a cell: its text where the cell cuts it off, else empty.

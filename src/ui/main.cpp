@@ -54,8 +54,12 @@ int main(int argc, char** argv) {
   if (program.Ended()) return 0;
   // VONT_SCREENSHOT=FILE: a PNG picture of the main window, saved half a second after the
   // start-up (with VONT_QUIT_AFTER_MS above that, for an unattended picture).
+  // VONT_SCREENSHOT_SIZE=WxH sizes the main window for the picture first.
   if (const char* shot = std::getenv("VONT_SCREENSHOT")) {
     const QString path = QString::fromLocal8Bit(shot);
+    const QStringList size = QString::fromLocal8Bit(qgetenv("VONT_SCREENSHOT_SIZE")).split(QLatin1Char('x'));
+    if (size.size() == 2 && windows.mainWindow() && size[0].toInt() > 0 && size[1].toInt() > 0)
+      windows.mainWindow()->resize(size[0].toInt(), size[1].toInt());
     QTimer::singleShot(500, &app, [&windows, path] {
       QWidget* w = windows.mainWindow();
       if (w == nullptr || !w->grab().save(path, "PNG")) std::cerr << "vont: cannot save " << path.toStdString() << "\n";

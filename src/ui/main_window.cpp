@@ -77,33 +77,33 @@ void MainWindow::Lay(const Form& model) {
     if (QWidget* w = add(name)) header->addWidget(w, row, col, 1, span);
   };
   // Station identity.
-  place("Label1(0)", 0, 0);
-  place("Text1(0)", 1, 0, 1);
-  place("Label1(1)", 0, 1, 2);
-  place("Text1(1)", 1, 1, 2);
-  place("Label1(2)", 0, 3, 2);
-  place("Text1(2)", 1, 3, 2);
-  place("Label1(3)", 0, 5);
-  place("Text1(3)", 1, 5);
-  place("Label1(9)", 0, 6);
-  place("Text1(9)", 1, 6);
+  place(MainForm::kProcLabel, 0, 0);
+  place(MainForm::kProcBox, 1, 0, 1);
+  place(MainForm::kExpeditionLabel, 0, 1, 2);
+  place(MainForm::kExpeditionBox, 1, 1, 2);
+  place(MainForm::kVesselLabel, 0, 3, 2);
+  place(MainForm::kVesselBox, 1, 3, 2);
+  place(MainForm::kLegLabel, 0, 5);
+  place(MainForm::kLegBox, 1, 5);
+  place(MainForm::kEventLabel, 0, 6);
+  place(MainForm::kEventBox, 1, 6);
   // Time and place of the cast at depth.
-  place("Label1(4)", 2, 0, 2);
-  place("Text1(4)", 3, 0);
-  place("Text1(5)", 3, 1);
-  place("Label1(6)", 2, 2, 2);
-  place("Text1(6)", 3, 2);
-  place("Text1(7)", 3, 3);
+  place(MainForm::kDateTimeLabel, 2, 0, 2);
+  place(MainForm::kDateBox, 3, 0);
+  place(MainForm::kTimeBox, 3, 1);
+  place(MainForm::kPositionLabel, 2, 2, 2);
+  place(MainForm::kLatitudeBox, 3, 2);
+  place(MainForm::kLongitudeBox, 3, 3);
   // Line, station, cast and cases.
   for (int i = 0; i < 7; ++i) {
-    place(Indexed("Label2", i), 4, i);
-    place(Indexed("Combo1", i), 5, i);
+    place(MainForm::kComboLabels.Name(i), 4, i);
+    place(MainForm::kHeaderCombos.Name(i), 5, i);
   }
   // The buttons, to the right of the header.
   auto* buttons = new QGridLayout;
   buttons->setSpacing(4);
   for (int i = 0; i < 4; ++i)
-    if (QWidget* w = add(Indexed("Command1", i))) {
+    if (QWidget* w = add(MainForm::kButtons.Name(i))) {
       w->setMinimumWidth(TwipsToPixels(1100, logicalDpiX()));
       // A click leaves the keyboard where it was (the grid, at the rosette); Tab still reaches them.
       w->setFocusPolicy(Qt::TabFocus);

@@ -28,7 +28,7 @@ TEST_F(DesktopFlowTest, RegenerationShowsItsProgressStaysResponsiveAndStopsAfter
   // load does.
   d->program->procs().OpenStationLog = [&](Context& cx) {
     loaded.push_back(cx.state.OrderOccStr);
-    cx.main()["Text1(0)"].text = cx.state.OrderOccStr;
+    cx.main().ProcBox().text = cx.state.OrderOccStr;
     cx.state.LogSaved = true;
     return true;
   };

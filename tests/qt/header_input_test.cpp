@@ -13,7 +13,7 @@ namespace {
 
 class HeaderInputTest : public ActiveDemoDesktopTest {
  public:
-  Form& model() { return *d->program->forms().Get("frmSampForm"); }
+  MainForm& model() { return d->program->cx().main(); }
   QComboBox* combo(const std::string& name) { return qobject_cast<QComboBox*>(main->control(name)); }
   int Count(const std::string& control, EventKind kind) {
     auto n = std::make_shared<int>(0);
@@ -67,7 +67,7 @@ TEST_F(HeaderInputTest, AButtonClickedAfterTypingAProcNumberLeavesTheBoxFirst) {
     proc->setFocus(Qt::MouseFocusReason);
     proc->selectAll();
     QTest::keyClicks(proc, QStringLiteral("3"));
-    ASSERT_EQ(model()["Text1(0)"].text, "3");
+    ASSERT_EQ(model().ProcBox().text, "3");
     ASSERT_EQ(d->program->state().OrderOcc, 1);
     d->prompter.answers = {Answer::No};
     QTest::mouseClick(main->control(button), Qt::LeftButton);

@@ -42,7 +42,7 @@ class MainWindowTest : public StartedDesktopTest {
       seen.push_back({e.kind, e.control, e.key, e.row, e.col});
     });
   }
-  Form& model() { return *d->program->forms().Get("frmSampForm"); }
+  MainForm& model() { return d->program->cx().main(); }
   QPoint CellCentre(int r, int c) { return main->gridView()->visualRect(main->gridView()->model()->index(r, c)).center(); }
 
   std::vector<Seen> seen;
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, TypingIntoABoxKeepsTheModelTextAndEnterAndLeavingAreForwa
   proc->setFocus();
   proc->selectAll();
   QTest::keyClicks(proc, QStringLiteral("12"));
-  EXPECT_EQ(model()["Text1(0)"].text, "12");
+  EXPECT_EQ(model().ProcBox().text, "12");
   QTest::keyClick(proc, Qt::Key_Return);
   ASSERT_GE(seen.size(), 6u);
   EXPECT_EQ(seen[0].kind, EventKind::KeyPress);
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, PickingAComboItemIsItsClick) {
   auto* line = qobject_cast<QComboBox*>(main->control("Combo1(0)"));
   emit line->activated(1);
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(model()["Combo1(0)"].text, "90.0");
+  EXPECT_EQ(model().Line().text, "90.0");
 }
 
 TEST_F(MainWindowTest, AClickOnTheBackgroundButNotOnAControlIsTheBackgroundEvent) {

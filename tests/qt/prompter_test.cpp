@@ -103,7 +103,7 @@ TEST(StartWithoutConfiguration, TheHeaderBoxesAreEmptyNotTheirDesignNames) {
   EXPECT_EQ(d.prompter.asked[0].text, "Unable to find C:\\VONT\\VONT.cfg");
   MainWindow* main = d.windows.mainWindow();
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(d.program->cx().main()["Text1(1)"].text, "Text1");  // the model keeps its design text
+  EXPECT_EQ(d.program->cx().main().ExpeditionBox().text, "Text1");  // the model keeps its design text
   for (int i = 0; i <= 9; ++i) {
     if (auto* box = qobject_cast<QLineEdit*>(main->control(Indexed("Text1", i)))) {
       EXPECT_EQ(box->text(), QString()) << "Text1(" << i << ")";

@@ -43,6 +43,7 @@ const std::vector<Opening>& Openings() {
       {"frmInitials", [](WindowManager& w, UserActions&) { w.Act([](UserActions& a) { a.GridDblClick(25, 8); }); }},
       {"frmStaList", [](WindowManager& w, UserActions&) { Menu(w, "mnuDisplay"); }},
       {"frmAboutDIC", [](WindowManager& w, UserActions&) { Menu(w, "mnuAbout"); }},
+      {"frmExchange", [](WindowManager& w, UserActions&) { Menu(w, "mnuExchange"); }},
   };
   return list;
 }

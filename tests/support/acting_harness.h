@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/user_actions.h"
+#include "partner/partner_window.h"
 #include "support/test_support.h"
 
 namespace vont::test {
@@ -12,7 +13,7 @@ struct ActingHarness : testing::CruiseProgram {
   explicit ActingHarness(const std::string& fixture = "nav_cruise") : CruiseProgram(fixture), act(*program) {}
   UserActions act;
 
-  Form* partner() { return program->forms().Get("frmPARN"); }
+  PartnerForm* partner() { return PartnerWindow(program->cx()); }
 };
 
 }  // namespace vont::test

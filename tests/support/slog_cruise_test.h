@@ -23,7 +23,7 @@ class SlogCruiseTest : public ::testing::Test, protected testing::CruiseProgram 
   }
 
   bool Ended() const { return program->Ended(); }
-  Form& partner() { return cx().forms.Ensure(kPartnerWindow); }
+  PartnerForm& partner() { return EnsurePartnerWindow(cx()); }
   Grid& pgrid() { return *partner().grid(); }
   void Click(const std::string& control) { program->Dispatch(Event{EventKind::Click, "frmSampForm", control}); }
   void Key(const std::string& name) { program->PressKey(name); }
@@ -49,16 +49,16 @@ class SlogCruiseTest : public ::testing::Test, protected testing::CruiseProgram 
     ClearGrid(cx());
     st().LogSaved = false;
     st().OrderOcc = 5;
-    Form& m = main();
-    m["Text1(0)"].text = "005";
-    m["Text1(9)"].text = "186.152010";
-    m["Text1(1)"].text = "Vastrin 0701";
-    m["Text1(2)"].text = "New Horizon";
-    m["Text1(3)"].text = "I";
-    m["Text1(4)"].text = "05-Jul-2007";
-    m["Text1(5)"].text = "15:20:10";
-    m["Text1(6)"].text = "32 54.30N";
-    m["Text1(7)"].text = "117 23.10W";
+    MainForm& m = main();
+    m.ProcBox().text = "005";
+    m.EventBox().text = "186.152010";
+    m.ExpeditionBox().text = "Vastrin 0701";
+    m.VesselBox().text = "New Horizon";
+    m.LegBox().text = "I";
+    m.DateBox().text = "05-Jul-2007";
+    m.TimeBox().text = "15:20:10";
+    m.LatitudeBox().text = "32 54.30N";
+    m.LongitudeBox().text = "117 23.10W";
     const char* combos[7] = {"93.3", "26.7", "ROS", "2", "3", "B", "Red"};
     for (int i = 0; i < 7; ++i) m["Combo1(" + std::to_string(i) + ")"].text = combos[i];
     Grid& g = grid();
@@ -84,11 +84,11 @@ class SlogCruiseTest : public ::testing::Test, protected testing::CruiseProgram 
     g.SetText(kInitialsRow, kO2T, "AB");
     pg.SetText(kInitialsRow, 1, "Init.");
     pg.SetText(kInitialsRow, 2, "GH");
-    Form& p = partner();
-    p["Text4"].text = "45";
-    p["Combo1(4)"].text = "Done";
-    p["Combo1(5)"].text = "Skipped";
-    p["Combo1(6)"].text = "Mod3";
+    PartnerForm& p = partner();
+    p.ChlMaxBox().text = "45";
+    p.SccoosStatus().text = "Done";
+    p.LopcStatus().text = "Skipped";
+    p.StationType().text = "Mod3";
     st().OrderOccStr = "005";
   }
 

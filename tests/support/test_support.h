@@ -263,7 +263,7 @@ struct CruiseProgram {
   Context& cx() { return program->cx(); }
   ProgramState& st() { return program->state(); }
   FileSystem& files() { return program->files(); }
-  Form& main() { return program->cx().main(); }
+  MainForm& main() { return program->cx().main(); }
   Grid& grid() { return program->cx().grid(); }
 };
 

@@ -27,10 +27,10 @@ struct Started : Harness {
     s.OrderOccStr = Format(s.OrderOcc, "000");
   }
   void Click(int n) { act.Push("frmSampForm", "Command1(" + std::to_string(n) + ")"); }
-  std::string Box() { return main()["Text1(0)"].text; }
-  void SetBox(const std::string& v) { main()["Text1(0)"].text = v; }
-  std::string LoadCaption() { return main()["Command1(1)"].caption; }
-  bool BackEnabled() { return main()["Command1(0)"].enabled; }
+  std::string Box() { return main().ProcBox().text; }
+  void SetBox(const std::string& v) { main().ProcBox().text = v; }
+  std::string LoadCaption() { return main().LoadButton().caption; }
+  bool BackEnabled() { return main().BackButton().enabled; }
   // Marks the partner window so that a reload of it can be seen: only its load writes the
   // title of partner column 0.
   void TouchPartner() { partner()->grid()->SetText(0, 0, "touched"); }
@@ -54,7 +54,7 @@ struct Started : Harness {
 
 void ExpectAfterClick(Started& h, bool backEnabled) {
   EXPECT_EQ(h.BackEnabled(), backEnabled);
-  EXPECT_EQ(h.main()["Command1(0)"].tooltip, "Load previous station's saved sample log");
+  EXPECT_EQ(h.main().BackButton().tooltip, "Load previous station's saved sample log");
   EXPECT_EQ(h.main().focus, "SampleLog");
   EXPECT_EQ(h.cx().grid().Row(), 1);
   EXPECT_EQ(h.cx().grid().Col(), 4);
@@ -103,7 +103,7 @@ TEST(Back, CancelChangesNothing) {
   Started h;
   h.Start();
   h.Unsaved();
-  h.main()["Command1(1)"].caption = "LOAD";
+  h.main().LoadButton().caption = "LOAD";
   h.prompter.answers = {Answer::Cancel};
   h.Click(0);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
@@ -152,7 +152,7 @@ TEST(Back, SavedLogAsksNothing) {
 TEST(Back, OnStationOneOnlyTheCaptionChanges) {
   Started h;
   h.Start();
-  h.main()["Command1(1)"].caption = "LOAD";
+  h.main().LoadButton().caption = "LOAD";
   h.SetBox("001");  // typed without Enter: Back is still enabled
   h.st().LogSaved = true;
   h.Click(0);
@@ -204,7 +204,7 @@ TEST(Load, ToAStationWithASavedLog) {
 TEST(Load, ToAStationWithoutLogOrCast) {
   Started h;
   h.Start();
-  h.main()["Command1(1)"].caption = "LOAD";
+  h.main().LoadButton().caption = "LOAD";
   h.SetBox("004");  // as the start-up's log of station 4 leaves it
   h.Click(1);
   EXPECT_EQ(h.st().OrderOcc, 5);
@@ -217,16 +217,16 @@ TEST(Load, ACastLogReadReloadsThePartnerWindow) {
   Started h;
   h.WriteCastLog("005");
   h.Start();
-  h.main()["Command1(1)"].caption = "LOAD";
+  h.main().LoadButton().caption = "LOAD";
   h.SetBox("004");
   h.TouchPartner();
   h.st().CastLogRead = true;  // set by the first cast log read and never cleared
-  h.main()["Command1(2)"].enabled = false;
+  h.main().SaveButton().enabled = false;
   h.st().LogSaved = true;
   h.Click(1);
   EXPECT_EQ(h.st().OrderOcc, 5);
   EXPECT_TRUE(h.PartnerReloaded());
-  EXPECT_TRUE(h.main()["Command1(2)"].enabled);
+  EXPECT_TRUE(h.main().SaveButton().enabled);
   EXPECT_EQ(h.LoadCaption(), "NEXT");
   EXPECT_FALSE(h.st().LogSaved);
 }
@@ -234,7 +234,7 @@ TEST(Load, ACastLogReadReloadsThePartnerWindow) {
 TEST(Next, LeavesTheStationForTheNextOne) {
   Started h;
   h.Start();
-  h.main()["Command1(1)"].caption = "NEXT";
+  h.main().LoadButton().caption = "NEXT";
   h.SetBox("002");
   h.st().LogSaved = true;
   h.st().NavPositionUsed = true;
@@ -255,7 +255,7 @@ TEST(Next, NegativeProcNumberStops) {
   Started h;
   h.Start();
   h.Unsaved();
-  h.main()["Command1(1)"].caption = "NEXT";
+  h.main().LoadButton().caption = "NEXT";
   h.st().LogSaved = true;
   h.SetBox("-3");
   h.Click(1);
@@ -269,7 +269,7 @@ TEST(Next, NothingLoadedSetsTheCaptionByStation) {
     Started h;
     h.root.Remove("q/codes/0701/LOGS/0701001SLog.csv");
     h.Start();
-    h.main()["Command1(1)"].caption = "NEXT";
+    h.main().LoadButton().caption = "NEXT";
     h.st().LogSaved = true;
     h.SetBox(box);
     h.Click(1);
@@ -281,7 +281,7 @@ TEST(Next, ACastLogReadSetsCaptionsFromTheEventRecord) {
   Started h;
   h.WriteCastLog("007");
   h.Start();
-  h.main()["Command1(1)"].caption = "NEXT";
+  h.main().LoadButton().caption = "NEXT";
   h.st().LogSaved = true;
   h.st().CastLogRead = true;
   h.SetBox("006");
@@ -409,10 +409,10 @@ TEST(LegBox, EnterAndLeavingCopyItToThePartnerWindow) {
   h.Start();
   h.act.TypeText("frmSampForm", "Text1(3)", "II");
   h.act.PressEnter("frmSampForm", "Text1(3)");
-  EXPECT_EQ((*h.partner())["Text1(3)"].text, "II");
+  EXPECT_EQ(h.partner()->LegBox().text, "II");
   h.act.TypeText("frmSampForm", "Text1(3)", "III");
   h.act.Leave("frmSampForm", "Text1(3)");
-  EXPECT_EQ((*h.partner())["Text1(3)"].text, "III");
+  EXPECT_EQ(h.partner()->LegBox().text, "III");
 }
 
 // ---- Load O2s and Save
@@ -521,7 +521,7 @@ TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
   ASSERT_NE(h.partner(), nullptr);
   EXPECT_TRUE(h.Option("Option1(2)")) << "station 93.3 26.7: Full Profile";
   EXPECT_TRUE(h.Option("Option3(1)"));
-  EXPECT_EQ(h.main()["Command1(1)"].caption, "LOAD");
+  EXPECT_EQ(h.main().LoadButton().caption, "LOAD");
 
   // 12-bottle sampling spends two salt numbers per cast.
   h.main().Menu("mnuBtl12").checked = true;
@@ -532,13 +532,13 @@ TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
   EXPECT_EQ(h.st().CastLayouts, 2);
   EXPECT_EQ(h.st().SaltSampleNo, 7);
   EXPECT_EQ(h.cx().grid().Text(1, kSalt), "05");
-  EXPECT_EQ(h.main()["Command1(1)"].caption, "NEXT");
-  EXPECT_EQ(h.main()["Combo1(1)"].text, "28.0");
+  EXPECT_EQ(h.main().LoadButton().caption, "NEXT");
+  EXPECT_EQ(h.main().Station().text, "28.0");
   // The partner window is loaded for station 2: its protocol line, its depths, its header.
-  EXPECT_EQ((*h.partner())["Combo1(1)"].text, "28.0");
+  EXPECT_EQ(h.partner()->Station().text, "28.0");
   EXPECT_TRUE(h.Option("Option1(1)")) << "station 93.3 28.0: Normal Line";
   EXPECT_TRUE(h.Option("Option3(0)"));
-  EXPECT_EQ((*h.partner())["Text2"].text, "2");
+  EXPECT_EQ(h.partner()->SccoosCastBox().text, "2");
   EXPECT_TRUE(h.Option("Option2(3)"));
   EXPECT_EQ(h.partner()->grid()->Text(1, 0), h.cx().grid().Text(1, kNiskin));
   EXPECT_EQ(h.partner()->grid()->Text(0, 0), "Nisk");

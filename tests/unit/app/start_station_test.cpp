@@ -66,7 +66,7 @@ TEST_F(DemoCruiseStations, StationsLoadFromTheirCtdFiles) {
     ShowStationFromCast(cx);
     EXPECT_EQ(cx.state.CastRowCount, n) << station;
     EXPECT_EQ(cx.grid().Text(n, kNiskin), Format(n, "00")) << station;
-    EXPECT_FALSE(cx.main()["Text1(4)"].text.empty()) << station;
+    EXPECT_FALSE(cx.main().DateBox().text.empty()) << station;
   }
   EXPECT_EQ(prompter.dialogs.size(), 5u);  // station 1 has its cast log already
   EXPECT_TRUE(prompter.asked.empty());
@@ -99,11 +99,11 @@ TEST_F(MoveToImportedStation, LaidOutOnceWhateverTheWay) {
     cx.state.OrderOccStr = "001";
     prompter.answers = {Answer::Yes};
     if (*c.caption) {
-      cx.main()["Text1(0)"].text = "1";
-      cx.main()["Command1(1)"].caption = c.caption;
+      cx.main().ProcBox().text = "1";
+      cx.main().LoadButton().caption = c.caption;
       program->Dispatch(Event{EventKind::Click, "frmSampForm", "Command1(1)"});
     } else {
-      cx.main()["Text1(0)"].text = "2";
+      cx.main().ProcBox().text = "2";
       program->Dispatch(Event{EventKind::Enter, "frmSampForm", "Text1(0)"});
     }
     EXPECT_EQ(cx.state.OrderOccStr, "002") << c.way;

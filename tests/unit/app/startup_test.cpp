@@ -34,14 +34,14 @@ class Startup : public ::testing::Test {
     return *program;
   }
   // The start-up as far as the header boxes, without the station step.
-  Form& Header() {
+  MainForm& Header() {
     Program& p = Make();
     EXPECT_TRUE(LoadConfiguration(p.state(), p.files(), prompter));
     FillHeaderBoxes(p.cx());
     return p.cx().main();
   }
   // The whole start-up; questions the station step may ask are answered No / Cancel.
-  Form& Start() {
+  MainForm& Start() {
     Program& p = Make();
     prompter.strict = false;
     p.Start();
@@ -57,25 +57,25 @@ class Startup : public ::testing::Test {
 };
 
 TEST_F(Startup, HeaderBoxesFromTheConfigurationAndLists) {
-  Form& f = Header();
+  MainForm& f = Header();
   EXPECT_TRUE(prompter.asked.empty());
-  EXPECT_EQ(f["Text1(1)"].text, "Vastrin 0701");
-  EXPECT_EQ(f["Text1(2)"].text, "R/V Roger Revelle");
-  EXPECT_EQ(f["Text1(3)"].text, "I");
-  EXPECT_EQ(f["Combo1(0)"].items, (std::vector<std::string>{"93.3", "90.0"}));
-  EXPECT_EQ(f["Combo1(0)"].text, "93.3");
-  EXPECT_EQ(f["Combo1(1)"].items, (std::vector<std::string>{"26.7", "28.0", "30.0"}));
-  EXPECT_EQ(f["Combo1(1)"].text, "26.7");
-  EXPECT_EQ(f["Combo1(2)"].items, (std::vector<std::string>{"CTD", "ANCILL", "PRODO"}));
-  EXPECT_EQ(f["Combo1(2)"].text, "CTD");
-  EXPECT_EQ(f["Combo1(3)"].items, (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(f["Combo1(3)"].text, "2");
-  EXPECT_EQ(f["Combo1(4)"].items, (std::vector<std::string>{"01", "02", "03", "03 cont'd"}));
-  EXPECT_EQ(f["Combo1(4)"].text, "3");  // value 16, not the first item
+  EXPECT_EQ(f.ExpeditionBox().text, "Vastrin 0701");
+  EXPECT_EQ(f.VesselBox().text, "R/V Roger Revelle");
+  EXPECT_EQ(f.LegBox().text, "I");
+  EXPECT_EQ(f.Line().items, (std::vector<std::string>{"93.3", "90.0"}));
+  EXPECT_EQ(f.Line().text, "93.3");
+  EXPECT_EQ(f.Station().items, (std::vector<std::string>{"26.7", "28.0", "30.0"}));
+  EXPECT_EQ(f.Station().text, "26.7");
+  EXPECT_EQ(f.CastType().items, (std::vector<std::string>{"CTD", "ANCILL", "PRODO"}));
+  EXPECT_EQ(f.CastType().text, "CTD");
+  EXPECT_EQ(f.CastNumber().items, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(f.CastNumber().text, "2");
+  EXPECT_EQ(f.O2Case().items, (std::vector<std::string>{"01", "02", "03", "03 cont'd"}));
+  EXPECT_EQ(f.O2Case().text, "3");  // value 16, not the first item
   EXPECT_EQ(program->state().DefaultO2Case, 3);
-  EXPECT_EQ(f["Combo1(5)"].text, "A");
-  EXPECT_EQ(f["Combo1(6)"].text, "Red");
-  EXPECT_EQ(f["Text1(0)"].text, "0");
+  EXPECT_EQ(f.SaltCase().text, "A");
+  EXPECT_EQ(f.NutRack().text, "Red");
+  EXPECT_EQ(f.ProcBox().text, "0");
 }
 
 TEST_F(Startup, ProcNumberBox) {
@@ -85,7 +85,7 @@ TEST_F(Startup, ProcNumberBox) {
                {"-3", "-3"}, {"1234", "1234"}, {" 12 ", "012"}};
   for (const auto& c : cases) {
     Set(5, c.value);
-    EXPECT_EQ(Header()["Text1(0)"].text, c.box) << '"' << c.value << '"';
+    EXPECT_EQ(Header().ProcBox().text, c.box) << '"' << c.value << '"';
   }
 }
 
@@ -111,10 +111,10 @@ TEST_F(Startup, TheLineBoxNamesTheStationList) {
   };
   for (const auto& c : cases) {
     t.Write("c/vont/Lines.txt", c.line + "\r\n");
-    Form& f = Header();
-    EXPECT_EQ(f["Combo1(0)"].text, c.line);
-    EXPECT_EQ(f["Combo1(1)"].items, c.stations) << '"' << c.line << '"';
-    EXPECT_EQ(f["Combo1(1)"].text, c.stations.empty() ? "" : c.stations[0]);
+    MainForm& f = Header();
+    EXPECT_EQ(f.Line().text, c.line);
+    EXPECT_EQ(f.Station().items, c.stations) << '"' << c.line << '"';
+    EXPECT_EQ(f.Station().text, c.stations.empty() ? "" : c.stations[0]);
     EXPECT_TRUE(prompter.asked.empty());
   }
   EXPECT_EQ(LineListNumber(" 93.3"), "933");
@@ -125,12 +125,12 @@ TEST_F(Startup, TheLineBoxNamesTheStationList) {
 
 TEST_F(Startup, MissingComboListsGiveEmptyBoxesWithoutAMessage) {
   for (const char* f : {"Lines.txt", "Line933.txt", "NutRacks.txt"}) t.Remove(std::string("c/vont/") + f);
-  Form& f = Header();
+  MainForm& f = Header();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Can't find C:\\VONT\\NutRacks.txt, fix/find and rerun..."});
-  EXPECT_TRUE(f["Combo1(0)"].items.empty());
-  EXPECT_EQ(f["Combo1(0)"].text, "");
-  EXPECT_EQ(f["Combo1(1)"].text, "");
-  EXPECT_EQ(f["Combo1(6)"].text, "");
+  EXPECT_TRUE(f.Line().items.empty());
+  EXPECT_EQ(f.Line().text, "");
+  EXPECT_EQ(f.Station().text, "");
+  EXPECT_EQ(f.NutRack().text, "");
 }
 
 TEST_F(Startup, InitialsFromTheListOrWatchTxt) {
@@ -156,7 +156,7 @@ TEST_F(Startup, InitialsFromTheListOrWatchTxt) {
 }
 
 TEST_F(Startup, TheWholeSequenceWithoutAStation) {
-  Form& f = Start();
+  MainForm& f = Start();
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_TRUE(f.visible());
   EXPECT_EQ(f.caption, "Vastrin 0701: Sta 93.3  26.7 Sample Log");
@@ -168,7 +168,7 @@ TEST_F(Startup, TheWholeSequenceWithoutAStation) {
   EXPECT_EQ(g.Row(), 1);
   EXPECT_EQ(g.Col(), 6);
   EXPECT_EQ(g.ToolTip(), "Double-click to change the temperatures entry; row 1 for deep 1st, last row for shallow 1st.");
-  EXPECT_FALSE(f["Command1(0)"].enabled);
+  EXPECT_FALSE(f.BackButton().enabled);
   EXPECT_TRUE(program->forms().IsLoaded(kInitialsWindow));
   EXPECT_FALSE(program->forms().Get(kInitialsWindow)->visible());
   EXPECT_TRUE(f.Menu("mnuHighlights").checked);
@@ -186,8 +186,8 @@ TEST_F(Startup, BackButtonAndTwelveBottleSampling) {
   for (const auto& c : cases) {
     Set(5, c.proc);
     Set(18, c.bottles);
-    Form& f = Start();
-    EXPECT_EQ(f["Command1(0)"].enabled, c.back) << c.proc;
+    MainForm& f = Start();
+    EXPECT_EQ(f.BackButton().enabled, c.back) << c.proc;
     EXPECT_EQ(f.Menu("mnuBtl12").checked, c.twelve) << '"' << c.bottles << '"';
   }
 }
@@ -197,11 +197,11 @@ TEST_F(Startup, WithoutAConfigurationTheWindowKeepsItsDesign) {
   Program p(FileSystem(DriveMap::WithRoot(t.str())), prompter, desktop, clock);
   p.Start();
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Unable to find C:\\VONT\\VONT.cfg"});
-  Form& f = p.cx().main();
+  MainForm& f = p.cx().main();
   EXPECT_TRUE(f.visible());
   EXPECT_EQ(f.caption, "VONT  ");
-  EXPECT_EQ(f["Text1(1)"].text, "Text1");
-  EXPECT_TRUE(f["Combo1(0)"].items.empty());
+  EXPECT_EQ(f.ExpeditionBox().text, "Text1");
+  EXPECT_TRUE(f.Line().items.empty());
   EXPECT_EQ(f.grid()->Text(0, 0), "");
   EXPECT_EQ(f.statusPanels[4], "v12.05.35");
   EXPECT_EQ(f.statusPanels[0], "Change sampling scheme as needed then select the O2 T 1st cell   ");
@@ -210,14 +210,14 @@ TEST_F(Startup, WithoutAConfigurationTheWindowKeepsItsDesign) {
 TEST_F(Startup, MissingListsAreReportedAndStartUpGoesOn) {
   t.Remove("c/vont/SampleCols.txt");
   t.Remove("c/vont/SaltCases.txt");
-  Form& f = Start();
+  MainForm& f = Start();
   EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{
                                   "Can't find C:\\VONT\\SampleCols.txt, fix/find and rerun...",
                                   "Can't find C:\\VONT\\SaltCases.txt, fix/find and rerun...",
                               }));
   EXPECT_EQ(f.grid()->Text(0, 0), "");
-  EXPECT_EQ(f["Combo1(5)"].text, "");
-  EXPECT_EQ(f["Combo1(4)"].text, "3");
+  EXPECT_EQ(f.SaltCase().text, "");
+  EXPECT_EQ(f.O2Case().text, "3");
   EXPECT_TRUE(f.visible());
 }
 
@@ -281,18 +281,18 @@ TEST(DemoCruise, LoadsWithoutAMessage) {
   const ProgramState& st = p.state();
   EXPECT_EQ(st.OrderOccStr, "001");
   EXPECT_EQ(st.ColumnTitles.size(), 18u);
-  Form& f = p.cx().main();
-  EXPECT_EQ(f["Combo1(0)"].text, "93.3");
-  EXPECT_FALSE(f["Combo1(1)"].items.empty());
-  for (const auto& line : f["Combo1(0)"].items) {
+  MainForm& f = p.cx().main();
+  EXPECT_EQ(f.Line().text, "93.3");
+  EXPECT_FALSE(f.Station().items.empty());
+  for (const auto& line : f.Line().items) {
     std::string list = st.ProgPath + "Line" + LineListNumber(line).value_or("?") + ".txt";
     EXPECT_TRUE(p.files().FileExists(list)) << list;
   }
   for (int c = 1; c <= 6; ++c) {
-    auto flasks = ReadListLines(st.ProgPath + "O2Case0" + std::to_string(c) + ".txt", p.files());
+    auto flasks = ReadListLines(st.ProgPath + "O2Case0" + std::to_string(c) + ".txt", p.files(), p.cx().prompter);
     EXPECT_EQ(flasks.size(), 24u) << c;
   }
-  EXPECT_EQ(ReadListLines(st.ProgPath + "bottles.txt", p.files()).size(), 14u);
+  EXPECT_EQ(ReadListLines(st.ProgPath + "bottles.txt", p.files(), p.cx().prompter).size(), 14u);
   EXPECT_TRUE(p.files().FileExists(st.ProgPath + st.Holdcfg[Cfg::StationList]));
   EXPECT_TRUE(p.files().FileExists("C:\\VONT\\PARN.cfg"));
   EXPECT_TRUE(p.files().FileExists(st.DataPath + "Chl\\chl.cfg"));

@@ -56,15 +56,15 @@ TEST_F(BadCtdInput, AtDepthNavigationAndHeaderFiles) {
     const char* what;
     std::string bytes;
     std::string atDepth1;  // EventFields(1) from the at-depth file
-    bool navMessage;       // the navigation file's date-time could not be read
+    bool navMessage;       // the navigation file's fault was told
     std::string lat;       // the latitude text of ReadHdrTimes
   };
   const std::string longLat = "* NMEA Latitude = " + std::string(100000, '9') + "32 50.12 N";
   const std::vector<Case> cases = {
-      {"empty", "", "", false, ""},
+      {"empty", "", "", true, ""},
       {"binary", Binary(), std::string("\0\x01\xff\xfe", 4), true, ""},
-      {"100 000-character lines", std::string(100000, 'a') + "\r\n" + longLat, std::string(100000, 'a'), true,
-       longLat.substr(18)},
+      // A line longer than any real CTD file: the navigation and header files are not read.
+      {"100 000-character lines", std::string(100000, 'a') + "\r\n" + longLat, std::string(100000, 'a'), true, ""},
   };
   for (const auto& c : cases) {
     root.Write("q/codes/0701/events/0701CTDATDEPTH.csv", c.bytes);

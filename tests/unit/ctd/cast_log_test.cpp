@@ -54,9 +54,9 @@ TEST_F(CastLog, ImportWritesTheLogAndLoadsTheStation) {
   EXPECT_EQ(st.CtdLogTable.Get(3, 0), "4");  // bottle 3 was not tripped
   EXPECT_EQ(st.EventFields[12], "CTDATDEPTH");
   EXPECT_EQ(cx->grid().Text(3, kNiskin), "04");
-  EXPECT_EQ(cx->main()["Text1(4)"].text, "05-Jul-2007");
-  EXPECT_EQ(cx->main()["Text1(7)"].text, "-117.50000");
-  EXPECT_TRUE(cx->main()["Command1(2)"].enabled);
+  EXPECT_EQ(cx->main().DateBox().text, "05-Jul-2007");
+  EXPECT_EQ(cx->main().LongitudeBox().text, "-117.50000");
+  EXPECT_TRUE(cx->main().SaveButton().enabled);
   EXPECT_EQ(st.CastLayouts, 1);
 
   // Built again: the overwrite question; No appends the rows without an event line.
@@ -108,7 +108,7 @@ TEST_F(CastLog, PickingALogByHandSetsTheStation) {
   LoadStation(*cx);
   EXPECT_EQ(prompter.dialogs.size(), 2u);
   EXPECT_EQ(cx->state.OrderOccStr, "012B");
-  EXPECT_EQ(cx->main()["Text1(0)"].text, "012B");
+  EXPECT_EQ(cx->main().ProcBox().text, "012B");
   EXPECT_FALSE(cx->state.ManualLog);
   EXPECT_EQ(cx->state.CastRowCount, 1);
   EXPECT_EQ(cx->state.CtdLogTable.Get(1, 4), "500");
@@ -152,30 +152,43 @@ TEST_F(CastLog, CastHeaderRowFirstTakesTheEventLog) {
   EXPECT_EQ(st.EventFields[2], "187.100500");
 }
 
+// A marker or header file that is there but empty, binary or of lines longer than any real
+// one is told of and builds no cast log: the station has no cast behind it (ManualLog), as when
+// the file is missing. More lines than the cast log takes are told of, and the first ones serve.
 TEST_F(CastLog, BadInputFiles) {
   struct Case {
     const char* what;
     std::string marker, header;
     std::vector<std::string> messages;
-    int rows;
+    int rows;  // bottle rows of the cast log; -1 for none written
   };
   std::string mrk = root.Read("q/codes/0701/CTD/0701002.MRK");
   std::string hdr = root.Read("q/codes/0701/CTD/0701002.HDR");
   std::string longMrk = mrk;
-  for (int i = 0; i < 40; ++i) longMrk += "mark number 3, scan 1 is Jul 05 2007 15:20:10\r\n 1 2 3\r\n";
+  const std::string data = root.ReadLines("q/codes/0701/CTD/0701002.MRK")[3];
+  for (int i = 0; i < 40; ++i) longMrk += "mark number 3, scan 1 is Jul 05 2007 15:20:10\r\n" + data + "\r\n";
   std::string longHdr;
   for (int i = 0; i < 160; ++i) longHdr += "* filler line " + std::to_string(i) + "\r\n";
   longHdr += hdr;
   std::string binary("\0\x01\xff\xfe\r\n\x80\x81mark number 1,\0 is \r\n\0\0", 30);
+  const std::string M = "The marker file Q:\\CODES\\0701\\CTD\\0701020.MRK ";
+  const std::string H = "The header file Q:\\CODES\\0701\\CTD\\0701020.HDR ";
   const std::vector<Case> cases = {
-      {"empty files", "", "", {}, 0},
-      {"binary files", binary, binary, {}, 0},  // its mark line stands at an odd index
+      {"empty files", "", "", {M + "is empty.", H + "is empty."}, -1},
+      {"binary files", binary, binary,
+       {M + "holds binary data, not text; it was not read.", H + "holds binary data, not text; it was not read."}, -1},
       {"100 000-character lines", std::string(100000, 'm') + "\r\n" + std::string(100000, 'x'),
-       std::string(100000, '*') + "\r\n** Cast Type: " + std::string(100000, 'R'), {}, 0},
+       std::string(100000, '*') + "\r\n** Cast Type: " + std::string(100000, 'R'),
+       {M + "has a line of more than 1024 characters (line 1); it was not read.",
+        H + "has a line of more than 1024 characters (line 1); it was not read."},
+       -1},
+      // The 61st line is a mark whose data line is past the cap.
       {"a marker file of more than 61 lines", longMrk, hdr,
-       {"The file Q:\\CODES\\0701\\CTD\\0701020.MRK has more than 61 lines; only the first 61 were read."}, 7},
-      {"a header of more than 151 lines", mrk, longHdr,
-       {"The file Q:\\CODES\\0701\\CTD\\0701020.HDR has more than 151 lines; only the first 151 were read."}, 6},
+       {M + "has more than 61 lines; only the first 61 were read; has a mark without its data line (mark 3); it was "
+            "left out."},
+       7},
+      {"a header of more than 151 lines", mrk, longHdr, {H + "has more than 151 lines; only the first 151 were read."},
+       6},
   };
   Station(20);
   for (const auto& c : cases) {
@@ -183,8 +196,11 @@ TEST_F(CastLog, BadInputFiles) {
     root.Write("q/codes/0701/CTD/0701020.HDR", c.header);
     std::filesystem::remove(root / "q/codes/0701/LOGS/0701020.Log");
     prompter.asked.clear();
-    ASSERT_TRUE(BuildCastLog(*cx, "Q:\\CODES\\0701\\CTD\\0701020")) << c.what;
+    cx->state.CtdFaultsTold.clear();
+    EXPECT_EQ(BuildCastLog(*cx, "Q:\\CODES\\0701\\CTD\\0701020"), c.rows >= 0) << c.what;
+    EXPECT_EQ(cx->state.ManualLog, c.rows < 0) << c.what;
     EXPECT_EQ(prompter.Texts(), c.messages) << c.what;
+    if (c.rows < 0) continue;
     std::string log = Log("0701020.Log");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.rows + 2) << c.what;  // event line and header row
   }
@@ -198,7 +214,7 @@ TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
   root.Write("q/codes/0701/CTD/0701021.MRK", root.Read("q/codes/0701/CTD/0701002.MRK"));
   root.Write("q/codes/0701/CTD/0701021.HDR", hdr);
   Station(21);
-  cx->main()["Combo1(2)"].text = "";
+  cx->main().CastType().text = "";
   LoadStation(*cx);  // the dialog, cancelled, imports the cast
   std::string log = Log("0701021.Log");
   EXPECT_EQ(log.substr(0, log.find("\r\n")),
@@ -208,7 +224,7 @@ TEST_F(CastLog, CommasInTheOperatorsAnswersStayInTheirFields) {
   EXPECT_EQ(st.CtdLogTable.Get(0, 11), "ROS; deep");
   EXPECT_EQ(st.EventFields[17], "STATIONTYPE:ROS;deep");
   EXPECT_EQ(st.EventFields[18], "1");
-  EXPECT_EQ(cx->main()["Combo1(2)"].text, "ROS");
+  EXPECT_EQ(cx->main().CastType().text, "ROS");
 }
 
 TEST_F(CastLog, AppendingToALogWhoseLastLineHasNoLineEnd) {

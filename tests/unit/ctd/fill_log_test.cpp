@@ -53,7 +53,7 @@ TEST_F(FillLog, StandardCastOfSixBottles) {
   Cast(" ROS", six);
   cx->grid().SetText(10, kSalt, "stale");
   FillLogFromMarkers(*cx);
-  EXPECT_EQ(cx->main()["Combo1(2)"].text, "ROS");
+  EXPECT_EQ(cx->main().CastType().text, "ROS");
   EXPECT_EQ(Column(kNiskin), (V{"01", "02", "04", "05", "06", "07"}));
   EXPECT_EQ(Column(kSample), Column(kNiskin));
   EXPECT_EQ(Column(kDepth), (V{"500.0", "200.0", "100.0", "50.0", "10.0", "2.0"}));
@@ -68,8 +68,8 @@ TEST_F(FillLog, StandardCastOfSixBottles) {
   EXPECT_EQ(cx->state.LastBottle, 6);
   EXPECT_EQ(cx->grid().Row(), 1);
   EXPECT_EQ(cx->grid().Col(), kFlask);
-  Form& parn = cx->forms.Ensure(kPartnerWindow);
-  EXPECT_EQ(parn["Combo1(2)"].text, "ROS");
+  PartnerForm& parn = EnsurePartnerWindow(*cx);
+  EXPECT_EQ(parn.CastType().text, "ROS");
   EXPECT_EQ(parn.grid()->Text(3, 0), "04");
   // Header boxes from the event record (not NAV, UseHdrInfo clear): no message
   EXPECT_TRUE(prompter.asked.empty());
@@ -103,10 +103,10 @@ TEST_F(FillLog, CastTypes) {
   };
   for (const auto& c : cases) {
     ClearGrid(*cx);
-    cx->main()["Combo1(2)"].text = c.boxBefore;
+    cx->main().CastType().text = c.boxBefore;
     Cast(c.headerType, six);
     FillLogFromMarkers(*cx);
-    EXPECT_EQ(cx->main()["Combo1(2)"].text, c.box) << c.headerType;
+    EXPECT_EQ(cx->main().CastType().text, c.box) << c.headerType;
     EXPECT_EQ(cx->grid().Text(5, kPhyto), c.phyto ? "05" : "") << c.headerType;
   }
 }
@@ -115,7 +115,7 @@ TEST_F(FillLog, AncillaryCast) {
   Cast("ANCILLARY", {{" 1", "300", "12", "33"}, {" 2", "150", "12", "33"}, {" 3", "60", "12", "33"},
                      {" 4", "20", "12", "33"}, {" 5", "5", "12", "33"}});
   FillLogFromMarkers(*cx);
-  EXPECT_EQ(cx->main()["Combo1(2)"].text, "ANCILL");
+  EXPECT_EQ(cx->main().CastType().text, "ANCILL");
   EXPECT_EQ(Column(kSalt, 5), (V{"01", "", "", "", "05"}));
   EXPECT_EQ(Column(kNuts, 5), (V{"01", "02", "03", "04", "05"}));
   EXPECT_EQ(Column(kChl, 5), Column(kNuts, 5));
@@ -130,7 +130,7 @@ TEST_F(FillLog, ProductivityCastMarksItsSets) {
   Cast("PRODUCTIVITY", six);
   FillLogFromMarkers(*cx);
   EXPECT_EQ(cx->state.OrderOccStr, "004");
-  EXPECT_EQ(cx->main()["Combo1(2)"].text, "PRODO");
+  EXPECT_EQ(cx->main().CastType().text, "PRODO");
   EXPECT_EQ(Column(kProdo), (V{"", "", "1ABC", "", "", "2ABC"}));
   EXPECT_EQ(cx->grid().Color(3, kProdo), kLightGreen);
   EXPECT_EQ(Column(kComments), (V{"", "", "Prodo;", "", "", "Prodo;"}));
@@ -140,7 +140,7 @@ TEST_F(FillLog, ProductivityCastMarksItsSets) {
   ClearGrid(*cx);
   Cast("PRODO", six);
   FillLogFromMarkers(*cx);
-  EXPECT_EQ(cx->main()["Combo1(2)"].text, "PRODO");
+  EXPECT_EQ(cx->main().CastType().text, "PRODO");
   EXPECT_EQ(Column(kProdo), (V{"", "", "", "", "", ""}));
   EXPECT_TRUE(prompter.asked.empty());
 }
@@ -162,31 +162,31 @@ TEST_F(FillLog, HeaderBoxes) {
   E[9] = "32.8"; E[10] = "-117.3";
   Cast("ROS", six);
   FillLogFromMarkers(*cx);
-  Form& m = cx->main();
-  EXPECT_EQ(m["Text1(4)"].text, "05-Jul-2007");
-  EXPECT_EQ(m["Text1(9)"].text, "186.1");
-  EXPECT_EQ(cx->forms.Ensure(kPartnerWindow)["Combo1(1)"].text, "26.7");
+  MainForm& m = cx->main();
+  EXPECT_EQ(m.DateBox().text, "05-Jul-2007");
+  EXPECT_EQ(m.EventBox().text, "186.1");
+  EXPECT_EQ(EnsurePartnerWindow(*cx).Station().text, "26.7");
   EXPECT_TRUE(prompter.asked.empty());
 
   // A record made from navigation data: the boxes come from the cast log and the event
   // number is asked for.
   E[1] = "NAV";
   FillLogFromMarkers(*cx);
-  EXPECT_EQ(m["Text1(4)"].text, "Jul 05 2007");
-  EXPECT_EQ(m["Text1(5)"].text, "15:20:10");
-  EXPECT_EQ(m["Text1(6)"].text, "32.835");
-  EXPECT_EQ(m["Text1(7)"].text, "-117.341");
-  EXPECT_EQ(m["Combo1(0)"].text, "93.3");
-  EXPECT_EQ(m["Combo1(1)"].text, "26.7");
-  EXPECT_EQ(m["Text1(9)"].text, "");
-  EXPECT_EQ(cx->forms.Ensure(kPartnerWindow)["Text1(4)"].text, "Jul 05 2007");
+  EXPECT_EQ(m.DateBox().text, "Jul 05 2007");
+  EXPECT_EQ(m.TimeBox().text, "15:20:10");
+  EXPECT_EQ(m.LatitudeBox().text, "32.835");
+  EXPECT_EQ(m.LongitudeBox().text, "-117.341");
+  EXPECT_EQ(m.Line().text, "93.3");
+  EXPECT_EQ(m.Station().text, "26.7");
+  EXPECT_EQ(m.EventBox().text, "");
+  EXPECT_EQ(EnsurePartnerWindow(*cx).DateBox().text, "Jul 05 2007");
   EXPECT_TRUE(prompter.Saw("No CTDATDEPTH event found; make entries for all CTD events (using EventLog) and "
                            "enter the event# manually."));
   // The flagged vessel with a local date keeps the event record.
   prompter.asked.clear();
   cx->state.ShipFlag = true;
   FillLogFromMarkers(*cx);
-  EXPECT_EQ(m["Text1(4)"].text, "05-Jul-2007");
+  EXPECT_EQ(m.DateBox().text, "05-Jul-2007");
   EXPECT_TRUE(prompter.asked.empty());
 }
 
@@ -208,9 +208,9 @@ TEST_F(FillLog, LineAndStationFromTheHeaderStationWithoutAnEventRecord) {
     Cast("ROS", six);
     cx->state.CtdLogTable.Set(0, 8, c.station);
     FillLogFromMarkers(*cx);
-    for (Form* f : {&cx->main(), &cx->forms.Ensure(kPartnerWindow)}) {
-      EXPECT_EQ((*f)["Combo1(0)"].text, c.line) << c.station;
-      EXPECT_EQ((*f)["Combo1(1)"].text, c.sta) << c.station;
+    for (HeaderForm* f : {static_cast<HeaderForm*>(&cx->main()), static_cast<HeaderForm*>(&EnsurePartnerWindow(*cx))}) {
+      EXPECT_EQ(f->Line().text, c.line) << c.station;
+      EXPECT_EQ(f->Station().text, c.sta) << c.station;
     }
   }
 }

@@ -41,6 +41,11 @@ TEST(ParseHdrLines, KeywordLines) {
        {{12, ""}, {11, "MS"}}, "", "", "", ""},
       {"a keyword line without its mark gives an empty value", {"x", "* System UpLoad Time Jul 05"},
        {{2, ""}}, "", "", "", ""},
+      {"an answer is the \"**\" line whose own key names it, in any case and with blanks around it",
+       {"x", "** Cruise: EN718", "** Cruise Start Date: 18 June 2024", "**  STATION : 90 53",
+        "** Pressure frequency switch pos 2 before station: ", "* FileName = D:\\cruise\\Station: 5", "** Cast #: 01",
+        "** cast type: PRODO", "** Cast Type Remarks: none"},
+       {{8, "EN718"}, {9, "90 53"}, {10, ""}, {12, "PRODO"}}, "90", "53", "PRODO", ""},
   };
   for (const auto& c : cases) {
     ProgramState st;
@@ -55,21 +60,52 @@ TEST(ParseHdrLines, KeywordLines) {
   }
 }
 
+// Real headers as their cruises wrote them. Each answer is the one whose own key names it:
+// "** Cruise Start Date:" after "** Cruise:" is not the cruise, "** Pressure frequency switch pos 2
+// before station:" after "** Station:" is not the station, "** Cast #:" is no Cast answer.
 TEST(ParseHdrLines, RealHeaders) {
   struct Want {
     const char* file;
     std::vector<std::string> row;  // fields 1..12
-    std::string station;
+    std::string line, station;     // EventFields(2), (3)
   };
   const std::vector<Want> wants = {
       {"km1312_s51_c01_ctd059.hdr",
        {" 0", "Jul 27 2013 16:28:36", "33 31.02 N", "118 40.03 W", "Jul 27 2013 16:28:36", "R/V Kilo Moana", "KM",
         "", "50", "", "MS", ""},
-       "50"},
+       "50", "50"},
       {"MI18MHDR.hdr",
        {" 0", "Jun 23 2016 13:51:30", "42 43.96 N", "086 59.93 W", "Jun 23 2016 18:51:30", "", "", "", "", "", "",
         ""},
-       ""},
+       "", ""},
+      {"EN718_CTD01.hdr",
+       {" 0", "Jun 19 2024 20:26:44", "38 47.29 N", "071 29.68 W", "Jun 19 2024 20:26:44", "", "", "EN718", "A", "",
+        " LB", ""},
+       "A", "A"},
+      {"EN719_CTD06.hdr",
+       {" 0", "Jul 14 2024 12:38:38", "38 19.90 N", "062 43.32 W", "Jul 14 2024 12:38:38", "", "", "EN719", "CTD 06",
+        "", " JMA", ""},
+       "CTD", "06"},
+      {"Stn_1.hdr",
+       {" 0", "Apr 22 2024 07:07:14", "43 33.98 N", "069 46.04 W", "Apr 22 2024 07:07:14", "", "", "EN714", "1", "",
+        " vft", ""},
+       "1", "1"},
+      {"watertest.hdr",
+       {" 0", "Jul 10 2024 20:23:11", "38 45.06 N", "063 25.78 W", "Jul 10 2024 20:23:11", "", "", "EN719", "", "",
+        " ", ""},
+       "", ""},
+      {"lape01.hdr",
+       {" 0", "Sep 21 2016 08:09:58", "19 32.69 S", "054 11.95 E", "Sep 21 2016 08:09:58", "", "", "LAPEROUSE", "1",
+        "", "JG/FM", ""},
+       "1", "1"},
+      {"fr18001.hdr",
+       {" 0", "Sep 04 2008 14:55:50", "00  0.610 N", "000  0.050 W", "14:55:49", "", "", "PIRATA-FR18", "1", "", "",
+        ""},
+       "1", "1"},
+      {"p6609201.hdr",
+       {" 0", "Jul 10 2006 19:49:48", "61 15.00 S", "057 59.99 W", "19:49:40", "", "", "NBP0603 nbp0606", "92", "",
+        "mf", ""},
+       "92", "92"},
   };
   for (const auto& w : wants) {
     auto lines = RealHeader(w.file);
@@ -77,7 +113,7 @@ TEST(ParseHdrLines, RealHeaders) {
     StringTable t(27, 25);
     ParseHdrLines(st, lines, static_cast<int>(lines.size()) - 1, t);
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(t.Get(0, k), w.row[std::size_t(k - 1)]) << w.file << " field " << k;
-    EXPECT_EQ(st.EventFields[2], w.station) << w.file;
+    EXPECT_EQ(st.EventFields[2], w.line) << w.file;
     EXPECT_EQ(st.EventFields[3], w.station) << w.file;
     EXPECT_EQ(st.CastTimeLocal, w.row[1]) << w.file;
   }
@@ -101,9 +137,18 @@ TEST_F(HdrTimes, RealHeadersGiveStartTimesAndPosition) {
     const char* file;
     std::string local, utc, lat, lon;
   };
+  // The NMEA UTC time wins over the one from the upload time; where it holds the time alone
+  // (the older software) it reads as no date-time and the upload time gives the UTC start.
   const std::vector<Want> wants = {
       {"km1312_s51_c01_ctd059.hdr", "27-Jul-2013 16:28:36", "27-Jul-2013 16:28:19", "33 31.02 N", "118 40.03 W"},
       {"MI18MHDR.hdr", "23-Jun-2016 13:51:30", "23-Jun-2016 18:51:28", "42 43.96 N", "086 59.93 W"},
+      {"EN718_CTD01.hdr", "19-Jun-2024 20:26:44", "19-Jun-2024 20:26:41", "38 47.29 N", "071 29.68 W"},
+      {"EN719_CTD06.hdr", "14-Jul-2024 12:38:38", "14-Jul-2024 12:38:36", "38 19.90 N", "062 43.32 W"},
+      {"Stn_1.hdr", "22-Apr-2024 07:07:14", "22-Apr-2024 07:07:13", "43 33.98 N", "069 46.04 W"},
+      {"watertest.hdr", "10-Jul-2024 20:23:11", "10-Jul-2024 20:23:08", "38 45.06 N", "063 25.78 W"},
+      {"lape01.hdr", "21-Sep-2016 08:09:58", "21-Sep-2016 08:09:58", "19 32.69 S", "054 11.95 E"},
+      {"fr18001.hdr", "04-Sep-2008 14:55:50", "04-Sep-2008 22:56:50", "00  0.610 N", "000  0.050 W"},
+      {"p6609201.hdr", "10-Jul-2006 19:49:48", "11-Jul-2006 03:50:48", "61 15.00 S", "057 59.99 W"},
   };
   Context& cx = Ready();
   for (const auto& w : wants) {
@@ -113,8 +158,8 @@ TEST_F(HdrTimes, RealHeadersGiveStartTimesAndPosition) {
     ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\REAL.HDR");
     EXPECT_EQ(cx.state.CastTimeLocal, w.local) << w.file;
     EXPECT_EQ(cx.state.CastTable.Row(1), (std::vector<std::string>{"", w.local, w.utc, w.lat, w.lon})) << w.file;
-    EXPECT_EQ(cx.main()["Text1(6)"].text, w.lat);
-    EXPECT_EQ(cx.main()["Text1(7)"].text, w.lon);
+    EXPECT_EQ(cx.main().LatitudeBox().text, w.lat);
+    EXPECT_EQ(cx.main().LongitudeBox().text, w.lon);
   }
 }
 
@@ -122,11 +167,11 @@ TEST_F(HdrTimes, UploadAloneGivesTheUtcStampRoundedToTheMinute) {
   Context& cx = Ready();
   root.Write("q/codes/0701/mrk/0701020.hdr", "* h\r\n* System UpLoad Time = Jul 05 2007 16:59:40\r\n");
   cx.state.UseHdrInfo = false;
-  cx.main()["Text1(6)"].text = "keep";
+  cx.main().LatitudeBox().text = "keep";
   ReadHdrTimes(cx, "Q:\\CODES\\0701\\CTD\\0701020.HDR");  // only under MRK
   EXPECT_EQ(cx.state.CastTable.Get(1, 1), "05-Jul-2007 16:59:40");
   EXPECT_EQ(cx.state.CastTable.Get(1, 2), "06-Jul-2007 01:00:40");
-  EXPECT_EQ(cx.main()["Text1(6)"].text, "keep");  // boxes only with UseHdrInfo
+  EXPECT_EQ(cx.main().LatitudeBox().text, "keep");  // boxes only with UseHdrInfo
 }
 
 // The start of the cast is the header's own: times an earlier station left behind (its first
@@ -221,8 +266,11 @@ TEST_F(NavFile, ActsOnlyWithUseHdrInfoAndReadableInput) {
   EXPECT_FALSE(cx.state.CastTimeUtc.has_value());
   ReadNavFile(cx, "Q:\\CODES\\0701\\CTD\\c.nav");
   EXPECT_EQ(cx.state.EventFields[8], "");
-  ASSERT_EQ(prompter.asked.size(), 1u);
-  EXPECT_NE(prompter.asked[0].text.find("Q:\\CODES\\0701\\CTD\\c.nav"), std::string::npos);
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{
+                                  "The navigation file Q:\\CODES\\0701\\CTD\\b.nav has no position line (its second line); "
+                                  "it was not read.",
+                                  "The navigation file Q:\\CODES\\0701\\CTD\\c.nav has no readable date-time on its "
+                                  "second line."}));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(MarkerLines, HugeAndBinaryLinesAreSafe) {
   Mark("mark number 1, scan 1 is " + std::string(100000, 'J'), std::string(100000, '7'));
   Mark(std::string("mark number 2,\0\xff\x01 is \x80", 20), std::string("\0\0\0", 3));
   Parse();
-  EXPECT_EQ(table.Get(1, 6), "777");  // the line ends inside the window
+  EXPECT_EQ(table.Get(1, 6), "");  // 777 degrees is no temperature: left empty
   EXPECT_EQ(table.Get(1, 2).size(), 100000u);
   EXPECT_EQ(table.Get(2, 1), " 2");
 }

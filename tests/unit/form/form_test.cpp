@@ -160,21 +160,21 @@ TEST_F(ComboFill, AppendsTheCountedLinesAsReadAndSelects) {
   EXPECT_EQ(box.items, (std::vector<std::string>{"93.3", " 90.0 ", "86.7"}));
   EXPECT_EQ(box.text, " 90.0 ");
   FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 0, 4, "SAMPLE");  // appended to what the list holds
-  EXPECT_EQ(cx.main()["Combo1(0)"].items.size(), 6u);
-  EXPECT_EQ(cx.main()["Combo1(0)"].text, " 90.0 ");  // item 4, counted from 0 over both fills
+  EXPECT_EQ(cx.main().Line().items.size(), 6u);
+  EXPECT_EQ(cx.main().Line().text, " 90.0 ");  // item 4, counted from 0 over both fills
   FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 0, 99, "SAMPLE");  // no such item
-  EXPECT_EQ(cx.main()["Combo1(0)"].text, "");
+  EXPECT_EQ(cx.main().Line().text, "");
   EXPECT_TRUE(prompter.asked.empty());
 }
 
 TEST_F(ComboFill, MissingFileKeepsTheListAndStillSetsTheText) {
   Context& cx = program.cx();
-  cx.main()["Combo1(2)"].items = {"CTD"};
+  cx.main().CastType().items = {"CTD"};
   FillComboFromFile(cx, "C:\\VONT\\CastType.txt", 2, 0, "SAMPLE");
-  EXPECT_EQ(cx.main()["Combo1(2)"].items, std::vector<std::string>{"CTD"});
-  EXPECT_EQ(cx.main()["Combo1(2)"].text, "CTD");
+  EXPECT_EQ(cx.main().CastType().items, std::vector<std::string>{"CTD"});
+  EXPECT_EQ(cx.main().CastType().text, "CTD");
   FillComboFromFile(cx, "C:\\VONT\\nothing.txt", 5, 0, "SAMPLE");
-  EXPECT_EQ(cx.main()["Combo1(5)"].text, "");
+  EXPECT_EQ(cx.main().SaltCase().text, "");
   EXPECT_TRUE(prompter.asked.empty());
 }
 
@@ -189,7 +189,7 @@ TEST_F(ComboFill, TheTagNamesTheWindow) {
   EXPECT_FALSE(cx.forms.IsLoaded("frmSampForm"));
   FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 42, 0, "SAMPLE");  // no such box
   FillComboFromFile(cx, "C:\\VONT\\Bin.txt", 6, 0, "SAMPLE");
-  EXPECT_EQ(cx.main()["Combo1(6)"].items.size(), 1u);
+  EXPECT_EQ(cx.main().NutRack().items.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The chl worksheet: its cells and vial numbers, the background queue, what the user is told
 // when a step fails, and the real fill through LibreOffice Calc read back from the stored file.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -67,12 +68,12 @@ class ChlWorksheetTest : public ::testing::Test, protected CruiseProgram {
   }
   void TearDown() override { program.reset(); }
   void Station(const std::string& proc) {
-    Form& main = program->cx().main();
-    main["Text1(0)"].text = proc;
-    main["Text1(1)"].text = "Vastrin 0701";
-    main["Combo1(0)"].text = "93.3";
-    main["Combo1(1)"].text = "26.7";
-    main["Combo1(2)"].text = "ROS";
+    MainForm& main = program->cx().main();
+    main.ProcBox().text = proc;
+    main.ExpeditionBox().text = "Vastrin 0701";
+    main.Line().text = "93.3";
+    main.Station().text = "26.7";
+    main.CastType().text = "ROS";
     program->state().OrderOcc = int(Val(proc));
     program->state().OrderOccStr = proc;
     Grid& g = grid();
@@ -440,6 +441,54 @@ TEST_F(ChlWorksheetTest, TheSaveDriversPrintIgnoresAPrinterFailureTheMenusReport
   PrintSampleLog(program->cx());  // a full save after a landscape print prints in portrait
   EXPECT_EQ(desktop.prints.back(), Orientation::Portrait);
   EXPECT_TRUE(prompter.asked.empty());
+}
+
+}  // namespace
+}  // namespace vont::testing
+
+namespace vont::testing {
+namespace {
+
+// The demo cruise's master, filled and printed by the bridge into a PDF file: one landscape A4
+// page, every heading readable on its own (none running into the next).
+TEST(DemoChlMaster, PrintsOnOneLandscapeA4PageWithEveryHeadingApart) {
+  const std::string bridge = FindWorksheetBridge();
+  if (bridge.empty() || FindProgram({"soffice", "libreoffice"}).empty() ||
+      RunProcess({"/usr/bin/python3", "-c", "import uno"}, "").exitCode != 0 || FindProgram({"pdftotext"}).empty())
+    GTEST_SKIP() << "LibreOffice Calc, python3-uno, the bridge or poppler-utils is not installed";
+  TempDir dir;
+  const std::string pdf = dir / "sheet.pdf";
+  const std::string job = nlohmann::json{{"master", std::string(VONT_DEMO) + "/c/vont/ChlFormMaster.xls"},
+                                         {"output", ""},
+                                         {"cells", {{"C3", "Vastrin 0701"}, {"B9", "1"}, {"C9", " 41"}}},
+                                         {"header", "Station 1"},
+                                         {"footer", "Printed"},
+                                         {"print", true},
+                                         {"print_file", pdf}}
+                              .dump();
+  RunProcess({"/usr/bin/python3", bridge}, job);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string info = RunProcess({"pdfinfo", pdf}, "").output;
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("841.89 x 595."), std::string::npos) << "not landscape A4: " << info;
+  const std::string text = RunProcess({"pdftotext", "-layout", pdf, "-"}, "").output;
+  // In the laid-out text each heading stands whole, with room before the next one.
+  const char* headings[] = {"Sample", "Vial", "Vol filt (ml)", "Acetone (ml)", "Fo", "Fa",
+                            "Chl a (ug/l)", "Phaeo (ug/l)", "Comments"};
+  std::size_t at = text.find("Sample");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string line = text.substr(at, text.find('\n', at) - at);
+  std::size_t from = 0;
+  for (const char* h : headings) {
+    std::size_t found = line.find(h, from);
+    ASSERT_NE(found, std::string::npos) << h << " missing from: " << line;
+    if (from > 0) {
+      EXPECT_GE(found - from, 2u) << h << " runs into the heading before: " << line;
+    }
+    from = found + std::string(h).size();
+  }
+  for (const char* label : {"Expedition", "Read Time", "Proc #", "Fluorometer", "Vastrin 0701"})
+    EXPECT_NE(text.find(label), std::string::npos) << label;
 }
 
 }  // namespace

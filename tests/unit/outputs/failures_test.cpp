@@ -235,7 +235,7 @@ TEST_F(Failures, RegenerationWritesEveryLoggedStation) {
   cx().procs.OpenStationLog = [&](Context& c) {
     loaded.push_back(std::stoi(c.state.OrderOccStr));
     FillRosStation(*this, grid(), [&](int r, const Bottle& b) { Fill(r, b); });
-    c.main()["Text1(0)"].text = c.state.OrderOccStr;
+    c.main().ProcBox().text = c.state.OrderOccStr;
     c.state.LogSaved = true;
     return true;
   };
@@ -277,7 +277,7 @@ TEST_F(Failures, RegenerationStopsWhenTheProgressSaysSo) {
   int loads = 0;
   cx().procs.OpenStationLog = [&](Context& c) {
     ++loads;
-    c.main()["Text1(0)"].text = c.state.OrderOccStr;
+    c.main().ProcBox().text = c.state.OrderOccStr;
     c.state.LogSaved = true;
     return true;
   };

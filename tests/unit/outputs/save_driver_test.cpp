@@ -303,7 +303,7 @@ TEST_F(SaveDriver, AFailedSaveKeepsTheStationOnScreen) {
     const char* control;
     std::vector<Answer> answers;  // up to the save question's Yes
   };
-  main()["Command1(1)"].caption = "NEXT";
+  main().LoadButton().caption = "NEXT";
   for (const Move& m : {Move{"NEXT", "Command1(1)", {Answer::Yes}}, Move{"Back", "Command1(0)", {Answer::Yes, Answer::Yes}},
                         Move{"Exit", "mnuExit", {Answer::Yes, Answer::Yes}}}) {
     prompter.asked.clear();
@@ -313,7 +313,7 @@ TEST_F(SaveDriver, AFailedSaveKeepsTheStationOnScreen) {
     Click(m.control);
     EXPECT_TRUE(prompter.answers.empty()) << m.what;
     EXPECT_EQ(prompter.Texts().back(), gaveUp) << m.what;
-    EXPECT_EQ(main()["Text1(0)"].text, "005") << m.what;
+    EXPECT_EQ(main().ProcBox().text, "005") << m.what;
     EXPECT_EQ(st().OrderOccStr, "005") << m.what;
     EXPECT_EQ(grid().Text(1, kO2T), "11.5") << m.what;
     EXPECT_FALSE(st().LogSaved) << m.what;
@@ -347,12 +347,12 @@ TEST_F(SaveDriver, WithoutADataFolderASaveIsNotReportedAsDone) {
 }
 
 TEST_F(SaveDriver, SaveConfigFileNeedsTheConfigurationFile) {
-  main()["Text1(0)"].text = "011";
+  main().ProcBox().text = "011";
   SaveConfigFile(cx());
   EXPECT_EQ(st().Holdcfg[Cfg::NextStation], "012");
   EXPECT_EQ(Lines("C:\\VONT\\VONT.cfg")[4], "012");
   files().Remove("C:\\VONT\\VONT.cfg");
-  main()["Text1(0)"].text = "020";
+  main().ProcBox().text = "020";
   SaveConfigFile(cx());
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Unable to find cfg file C:\\VONT\\VONT.cfg"});
   EXPECT_EQ(st().Holdcfg[Cfg::NextStation], "012");
@@ -399,7 +399,7 @@ TEST_F(SaveDriver, FileMenuLoadEntries) {
   Click("mnuLoadBackup");
   EXPECT_EQ(st().LoadMode, "LOG");
   EXPECT_EQ(st().OrderOccStr, "012");
-  EXPECT_EQ(main()["Text1(0)"].text, "012");
+  EXPECT_EQ(main().ProcBox().text, "012");
   EXPECT_EQ(main().caption, "Vastrin 0701NH: Sta 93.3 26.7 Sample Log");
   EXPECT_EQ(partner().caption, "Vastrin 0701NH: Sta 93.3 26.7 PARN Sample Log");
   Click("mnuLoadBackup");

@@ -81,7 +81,7 @@ TEST_F(StationFiles, ProdoStationGetsASecondCastEntry) {
   EXPECT_EQ(prompter.asked[0].text, "Cast type is not set as Prodo! Should I change it? Y/N");
   EXPECT_EQ(prompter.asked[0].title, "Cast Type is not set as Prodo!");
   EXPECT_EQ(prompter.asked[0].icon, Icon::Critical);
-  EXPECT_EQ(cx().main()["Combo1(2)"].text, "PRODO");
+  EXPECT_EQ(cx().main().CastType().text, "PRODO");
   auto casts = Lines("Q:\\CODES\\0701\\csv\\0701casts.csv");
   ASSERT_EQ(casts.size(), 3u);  // header, row 1's ROS entry, the PRODO entry of row 3
   CompareWith("prodo_006", {"Q:\\CODES\\0701\\salt\\salt006", "Q:\\CODES\\0701\\O2\\00602.box",

@@ -14,10 +14,10 @@ using Harness = test::ActingHarness;
 // Line and Sta, then the partner window loaded.
 struct PartnerRun : Harness {
   PartnerRun() { root.SetCfgValue(5, "000"); }
-  Form& Load(const std::string& line = "93.3", const std::string& sta = "26.7") {
+  PartnerForm& Load(const std::string& line = "93.3", const std::string& sta = "26.7") {
     program->Start();
-    main()["Combo1(0)"].text = line;
-    main()["Combo1(1)"].text = sta;
+    main().Line().text = line;
+    main().Station().text = sta;
     LoadPartnerWindow(cx());
     return *partner();
   }
@@ -30,41 +30,41 @@ TEST(PartnerLoad, ReadsItsFilesIntoTheHiddenWindow) {
   ConfigValues holdcfgBefore;
   h.program->Start();
   holdcfgBefore = h.st().Holdcfg;
-  h.main()["Text1(4)"].text = "05-Jul-2007";
-  h.main()["Text1(5)"].text = "15:20:10";
-  h.main()["Text1(6)"].text = "32.9";
-  h.main()["Text1(7)"].text = "-117.3";
-  h.main()["Text1(9)"].text = "186.152010";
-  h.main()["Combo1(0)"].text = "90.0";
-  h.main()["Combo1(1)"].text = "60.0";
+  h.main().DateBox().text = "05-Jul-2007";
+  h.main().TimeBox().text = "15:20:10";
+  h.main().LatitudeBox().text = "32.9";
+  h.main().LongitudeBox().text = "-117.3";
+  h.main().EventBox().text = "186.152010";
+  h.main().Line().text = "90.0";
+  h.main().Station().text = "60.0";
   LoadPartnerWindow(h.cx());
-  Form& p = *h.partner();
+  PartnerForm& p = *h.partner();
 
   EXPECT_FALSE(p.visible());
   EXPECT_EQ(p.caption, "Vastrin 0701: PARN Electronic Sample Log v");
   // Line 5 of PARN.cfg (a blank line takes no number), the titles of line 10.
-  EXPECT_EQ(p["Text1(0)"].text, "003");
+  EXPECT_EQ(p.ProcBox().text, "003");
   const Grid& g = *p.grid();
   EXPECT_EQ(g.Text(0, 0), "Nisk");
   EXPECT_EQ(g.Text(0, 12), "PARNComments");
   EXPECT_EQ(g.Text(25, 1), "Init.");
   EXPECT_EQ(g.Col(), 1);
   // Expedition, Vessel and Leg from the cruise configuration; the rest from the main window.
-  EXPECT_EQ(p["Text1(1)"].text, "0701");
-  EXPECT_EQ(p["Text1(2)"].text, "New Horizon");
-  EXPECT_EQ(p["Text1(3)"].text, "I");
+  EXPECT_EQ(p.ExpeditionBox().text, "0701");
+  EXPECT_EQ(p.VesselBox().text, "New Horizon");
+  EXPECT_EQ(p.LegBox().text, "I");
   for (const char* name : {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(9)", "Combo1(0)", "Combo1(1)"})
     EXPECT_EQ(p[name].text, h.main()[name].text) << name;
   // Lists.
-  EXPECT_EQ(p["Combo1(2)"].items, (std::vector<std::string>{"ROS", "PRODO", "SCCOOS", "ANCILL"}));
-  EXPECT_EQ(p["Combo1(2)"].text, "ROS");
-  EXPECT_EQ(p["Combo1(3)"].items, (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(p["Combo1(3)"].text, "2");
+  EXPECT_EQ(p.CastType().items, (std::vector<std::string>{"ROS", "PRODO", "SCCOOS", "ANCILL"}));
+  EXPECT_EQ(p.CastType().text, "ROS");
+  EXPECT_EQ(p.CastNumber().items, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(p.CastNumber().text, "2");
   std::vector<std::string> status{"Sampled", "Not Sampled", "Cancelled"};
-  EXPECT_EQ(p["Combo1(4)"].items, status);
-  EXPECT_EQ(p["Combo1(5)"].items, status);
-  EXPECT_EQ(p["Combo1(6)"].items, (std::vector<std::string>{"1", "2", "3", "Mod3"}));
-  EXPECT_EQ(p["Combo1(6)"].text, "1");
+  EXPECT_EQ(p.SccoosStatus().items, status);
+  EXPECT_EQ(p.LopcStatus().items, status);
+  EXPECT_EQ(p.StationType().items, (std::vector<std::string>{"1", "2", "3", "Mod3"}));
+  EXPECT_EQ(p.StationType().text, "1");
   // The partner's values never reach the cruise configuration.
   EXPECT_EQ(h.st().Holdcfg.Slots(), holdcfgBefore.Slots());
   EXPECT_EQ(h.st().ProjectName, "Vastrin");
@@ -118,13 +118,13 @@ TEST(PartnerLoad, InitialsFileLimits) {
 TEST(PartnerLoad, MissingPartnerConfigurationStopsTheLoad) {
   PartnerRun h;
   h.root.Remove("c/vont/PARN.cfg");
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   ASSERT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Unable to find C:\\VONT\\PARN.cfg"}));
   EXPECT_EQ(h.prompter.asked[0].buttons, Buttons::OK);
   EXPECT_FALSE(p.visible());
   EXPECT_EQ(p.grid()->Text(0, 0), "");
-  EXPECT_TRUE(p["Combo1(2)"].items.empty());
-  EXPECT_TRUE(p["Combo1(4)"].items.empty());
+  EXPECT_TRUE(p.CastType().items.empty());
+  EXPECT_TRUE(p.SccoosStatus().items.empty());
   EXPECT_EQ(p.caption, "PARN Electronic Sample Log v");
   // The load ran: a second load of the loaded window asks nothing again.
   LoadPartnerWindow(h.cx());
@@ -134,13 +134,13 @@ TEST(PartnerLoad, MissingPartnerConfigurationStopsTheLoad) {
 TEST(PartnerLoad, ShortPartnerConfiguration) {
   PartnerRun h;
   h.root.WriteLines("c/vont/PARN.cfg", {"PARN", "0799", "Other Ship"});
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   // No line 10: the titles file cannot be found; no line 5 and no line 15.
   EXPECT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Can't find C:\\VONT\\, fix/find and rerun..."}));
-  EXPECT_EQ(p["Text1(0)"].text, "");
+  EXPECT_EQ(p.ProcBox().text, "");
   EXPECT_EQ(p.grid()->Text(0, 0), "");
   EXPECT_EQ(p.grid()->Text(25, 1), "Init.");
-  EXPECT_EQ(p["Combo1(4)"].items.size(), 3u);
+  EXPECT_EQ(p.SccoosStatus().items.size(), 3u);
   Form& d = *h.program->forms().Get(kPartnerDrawersWindow);
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(d[Indexed("Check1", i)].visible) << i;
 }
@@ -148,11 +148,11 @@ TEST(PartnerLoad, ShortPartnerConfiguration) {
 TEST(PartnerLoad, MissingTitlesFile) {
   PartnerRun h;
   h.root.Remove("c/vont/PARNCols.txt");
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   EXPECT_EQ(h.prompter.Texts(),
             (std::vector<std::string>{"Can't find C:\\VONT\\PARNCols.txt, fix/find and rerun..."}));
   for (int c = 0; c < 13; ++c) EXPECT_EQ(p.grid()->Text(0, c), "") << c;
-  EXPECT_EQ(p["Text1(0)"].text, "003");
+  EXPECT_EQ(p.ProcBox().text, "003");
 }
 
 TEST(PartnerLoad, TitlesBeyondTheThirteenthAreIgnored) {
@@ -160,7 +160,7 @@ TEST(PartnerLoad, TitlesBeyondTheThirteenthAreIgnored) {
   std::vector<std::string> titles;
   for (int i = 0; i < 15; ++i) titles.push_back("T" + std::to_string(i));
   h.root.WriteLines("c/vont/PARNCols.txt", titles);
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   EXPECT_EQ(p.grid()->Text(0, 12), "T12");
   EXPECT_TRUE(h.prompter.asked.empty());
 }
@@ -170,7 +170,7 @@ TEST(PartnerLoad, TitlesAreTheNonEmptyLinesAsRead) {
   // titles after it in their columns.
   PartnerRun h;
   h.root.WriteLines("c/vont/PARNCols.txt", {"Nisk", "", "  ", " Depth ", "HPLC"});
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   EXPECT_EQ(p.grid()->Text(0, 0), "Nisk");
   EXPECT_EQ(p.grid()->Text(0, 1), "  ");
   EXPECT_EQ(p.grid()->Text(0, 2), " Depth ");
@@ -194,14 +194,14 @@ TEST(PartnerLoad, MarksProdoBottles) {
 
 TEST(PartnerLoad, LoadsOnceUntilUnloaded) {
   PartnerRun h;
-  Form& p = h.Load();
-  p["Text1(0)"].text = "typed";
+  PartnerForm& p = h.Load();
+  p.ProcBox().text = "typed";
   LoadPartnerWindow(h.cx());
   EXPECT_EQ(h.partner()->Find("Text1(0)")->text, "typed");
   UnloadPartnerWindow(h.cx());
   EXPECT_EQ(h.partner(), nullptr);
   LoadPartnerWindow(h.cx());
-  EXPECT_EQ((*h.partner())["Text1(0)"].text, "003");
+  EXPECT_EQ(h.partner()->ProcBox().text, "003");
 }
 
 TEST(PartnerLoad, WindowLoadedOnTheWayGetsItsLoadKeepingWhatWasWritten) {
@@ -212,10 +212,10 @@ TEST(PartnerLoad, WindowLoadedOnTheWayGetsItsLoadKeepingWhatWasWritten) {
   Form& early = h.program->forms().Ensure(kPartnerWindow);
   early.grid()->SetText(1, 0, "01");
   LoadPartnerWindow(h.cx());
-  Form& p = *h.partner();
+  PartnerForm& p = *h.partner();
   EXPECT_EQ(p.grid()->Text(1, 0), "01");
   EXPECT_EQ(p.grid()->Text(0, 0), "Nisk");
-  EXPECT_EQ(p["Text1(0)"].text, "003");
+  EXPECT_EQ(p.ProcBox().text, "003");
 }
 
 // One protocol line for the station on screen (93.3, 26.7) and what it selects.
@@ -233,7 +233,7 @@ TEST_P(StationProtocol, SelectsOptions) {
   const ProtocolCase& c = GetParam();
   PartnerRun h;
   h.root.WriteLines("c/vont/PARNStaProtocol.txt", {"Line,Sta,TOC,Cast,PRPOOS,Lugols,Num", "93.3, 26.7, " + c.line});
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   std::vector<std::string> on;
   for (const Control& ctl : p.Controls())
     if (ctl.kind == ControlKind::OptionButton && ctl.value) on.push_back(ctl.name);
@@ -241,7 +241,7 @@ TEST_P(StationProtocol, SelectsOptions) {
   std::vector<std::string> want = c.on;
   std::sort(want.begin(), want.end());
   EXPECT_EQ(on, want);
-  EXPECT_EQ(p["Text2"].text, c.text2);
+  EXPECT_EQ(p.SccoosCastBox().text, c.text2);
   EXPECT_TRUE(h.prompter.asked.empty());
 }
 
@@ -268,17 +268,17 @@ TEST(StationProtocolFile, OtherStationsAndTheTitleLineAreIgnored) {
                                                 "93.30, 26.70 , Full, Cardinal, Cancelled-Time, No,",
                                                 "93.3, 28.0, Normal, SCCOOS, Yes, No, 2",
                                                 "   ", "x"});
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   EXPECT_TRUE(Selected(p, "Option1(2)"));  // the same numbers written differently match
   EXPECT_TRUE(Selected(p, "Option3(1)"));
   EXPECT_TRUE(Selected(p, "Option2(3)"));
   EXPECT_TRUE(Selected(p, "Option4(1)"));
-  EXPECT_EQ(p["Text2"].text, "1");
+  EXPECT_EQ(p.SccoosCastBox().text, "1");
 }
 
 TEST(StationProtocolFile, NoLineForTheStationKeepsTheDefaults) {
   PartnerRun h;
-  Form& p = h.Load("80.0", "60.0");
+  PartnerForm& p = h.Load("80.0", "60.0");
   for (const char* name : {"Option1(0)", "Option2(1)", "Option3(2)", "Option4(0)"}) EXPECT_TRUE(Selected(p, name)) << name;
   EXPECT_FALSE(Selected(p, "Option1(1)"));
 }
@@ -286,7 +286,7 @@ TEST(StationProtocolFile, NoLineForTheStationKeepsTheDefaults) {
 TEST(StationProtocolFile, MissingFileKeepsTheDefaults) {
   PartnerRun h;
   h.root.Remove("c/vont/PARNStaProtocol.txt");
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   EXPECT_TRUE(Selected(p, "Option1(0)"));
   EXPECT_TRUE(h.prompter.asked.empty());
 }
@@ -295,10 +295,10 @@ TEST(StationProtocolFile, LineWithTooManyFieldsUsesTheFirstSevenAndSaysSo) {
   PartnerRun h;
   h.root.WriteLines("c/vont/PARNStaProtocol.txt",
                  {"title", "93.3,26.7,Normal,SCCOOS,Yes,No,2,extra,more", "93.3,26.7,,,,,,x,y"});
-  Form& p = h.Load();
+  PartnerForm& p = h.Load();
   EXPECT_TRUE(Selected(p, "Option1(1)"));
   // The second line of the station, with empty fields, changes nothing; it is not reported again.
-  EXPECT_EQ(p["Text2"].text, "2");
+  EXPECT_EQ(p.SccoosCastBox().text, "2");
   EXPECT_TRUE(Selected(p, "Option3(0)"));
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.prompter.asked[0].text,

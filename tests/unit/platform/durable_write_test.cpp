@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -75,6 +76,35 @@ TEST_F(DurableWrite, AReplaceGoesThroughATempFileOfThisProcessBesideTheFile) {
   ASSERT_TRUE(files.WriteLines("C:\\VONT\\VONT.cfg", {"newer"}));
   EXPECT_EQ(t.Read("c/vont/VONT.cfg"), "newer\r\n");
   EXPECT_EQ(steps.size(), kinds.size());
+}
+
+// A batch (a save) syncs each folder once, after its last rename there.
+TEST_F(DurableWrite, ABatchSyncsEachFolderOnceAtItsEnd) {
+  std::vector<std::pair<WriteStep, std::string>> steps;
+  files.durability().beforeStep = [&](WriteStep s, const std::string& p) {
+    if (s == WriteStep::Rename || s == WriteStep::SyncFolder)
+      steps.emplace_back(s, fs::path(p).filename().string());
+  };
+  {
+    WriteBatch batch(files);
+    ASSERT_TRUE(files.WriteLines("Q:\\CODES\\0701\\csv\\a.csv", {"a"}));
+    ASSERT_TRUE(files.AppendLines("Q:\\CODES\\0701\\csv\\0701BTL.csv", {"line 2"}));
+    ASSERT_TRUE(files.WriteLines("C:\\VONT\\VONT.cfg", {"new"}));
+    EXPECT_EQ(steps.size(), 3u);  // renames only, so far
+  }
+  std::vector<std::pair<WriteStep, std::string>> want{{WriteStep::Rename, "a.csv"},
+                                                      {WriteStep::Rename, "0701BTL.csv"},
+                                                      {WriteStep::Rename, "VONT.cfg"},
+                                                      {WriteStep::SyncFolder, "vont"},
+                                                      {WriteStep::SyncFolder, "csv"}};
+  std::sort(want.begin() + 3, want.end());
+  std::sort(steps.begin() + std::min<std::size_t>(3, steps.size()), steps.end());
+  EXPECT_EQ(steps, want);
+  // After the batch, every rename syncs its folder again at once.
+  steps.clear();
+  ASSERT_TRUE(files.WriteLines("C:\\VONT\\VONT.cfg", {"newer"}));
+  EXPECT_EQ(steps, (std::vector<std::pair<WriteStep, std::string>>{{WriteStep::Rename, "VONT.cfg"},
+                                                                   {WriteStep::SyncFolder, "vont"}}));
 }
 
 TEST_F(DurableWrite, AMissingFolderIsAFailureAndNoFolderIsMade) {

@@ -35,8 +35,8 @@ class DicProfiles : public ::testing::TestWithParam<Profile> {};
 TEST_P(DicProfiles, MarksTheBottlesOfTheScheme) {
   const Profile& p = GetParam();
   Harness h;
-  h.main()["Combo1(0)"].text = p.line;
-  h.main()["Combo1(1)"].text = p.sta;
+  h.main().Line().text = p.line;
+  h.main().Station().text = p.sta;
   for (std::size_t i = 0; i < p.depths.size(); ++i) h.grid().SetText(int(i) + 1, kDepth, p.depths[i]);
   AssignDicSamples(h.cx());
   for (std::size_t i = 0; i < p.depths.size(); ++i) {
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AssignDicSamples, KeepsOtherCommentEntriesAndRunsAgainUnchanged) {
   Harness h;
-  h.main()["Combo1(0)"].text = "90.0";
-  h.main()["Combo1(1)"].text = "90.0";
+  h.main().Line().text = "90.0";
+  h.main().Station().text = "90.0";
   h.grid().SetText(1, kDepth, "10.0");
   h.grid().SetText(2, kDepth, "2.0");
   h.grid().SetText(1, kComments, "Prodo;");
@@ -87,8 +87,8 @@ TEST(AssignDicSamples, KeepsOtherCommentEntriesAndRunsAgainUnchanged) {
 
 TEST(AssignDicSamples, DicCheckMenuRunsIt) {
   Harness h;
-  h.main()["Combo1(0)"].text = "90.0";
-  h.main()["Combo1(1)"].text = "90.0";
+  h.main().Line().text = "90.0";
+  h.main().Station().text = "90.0";
   h.grid().SetText(1, kDepth, "10.0");
   h.Click("frmSampForm", "mnuDIC");
   EXPECT_EQ(h.grid().Color(1, kDIC), kSingle);

@@ -30,7 +30,7 @@ TEST(LoadFlasks, FillsRowsWithSamplesAndSkipsTheOthers) {
   h.FillSamples(12);
   h.grid().SetText(3, kSample, "");
   h.grid().SetText(4, kSample, "");
-  h.main()["Combo1(4)"].text = "08";
+  h.main().O2Case().text = "08";
   LoadFlasks(h.cx(), 8);  // case 8 reads O2Case02.txt
   EXPECT_EQ(h.grid().Text(1, kFlask), "101");
   EXPECT_EQ(h.grid().Text(2, kFlask), "102");
@@ -64,7 +64,7 @@ TEST(ReadFlaskFile, TakesNonEmptyLinesAsTheyStandUpTo24) {
   for (int i = 3; i <= 30; ++i) lines.push_back("5" + std::to_string(i + 10));
   h.Write("C:\\VONT\\O2Case04.txt", lines);
   h.FillSamples(24);
-  h.main()["Combo1(4)"].text = "04";
+  h.main().O2Case().text = "04";
   LoadFlasks(h.cx(), 4);
   EXPECT_EQ(h.st().FlaskList[1], " 501 ");
   EXPECT_EQ(h.st().FlaskList[2], "502");
@@ -79,7 +79,7 @@ TEST(ReadFlaskList, ReadsTheBoxCaseWithoutTouchingTheGrid) {
   h.Write("C:\\VONT\\O2Case05.txt", {"1", "2", "3"});
   h.st().FlaskList[4] = "old";
   h.FillSamples(3);
-  h.main()["Combo1(4)"].text = "05 cont'd";
+  h.main().O2Case().text = "05 cont'd";
   ReadFlaskList(h.cx());
   EXPECT_EQ(h.st().FlaskList[1], "1");
   EXPECT_EQ(h.st().FlaskList[3], "3");
@@ -87,7 +87,7 @@ TEST(ReadFlaskList, ReadsTheBoxCaseWithoutTouchingTheGrid) {
   EXPECT_EQ(h.grid().Text(1, kFlask), "");
   EXPECT_FALSE(h.cx().forms.IsLoaded(kFlaskChooserWindow));
 
-  h.main()["Combo1(4)"].text = "03";  // no file: nothing, no message
+  h.main().O2Case().text = "03";  // no file: nothing, no message
   ReadFlaskList(h.cx());
   EXPECT_EQ(h.st().FlaskList[1], "1");
   EXPECT_TRUE(h.prompter.asked.empty());
@@ -108,7 +108,7 @@ TEST(FlaskChooser, ContinuedCaseStartsWhereTheUserPicks) {
     h.FillSamples(c.lastBottle);
     h.st().LastBottle = c.lastBottle;
     h.grid().SetText(1, kFlask, "x");
-    h.main()["Combo1(4)"].text = "05 cont'd";
+    h.main().O2Case().text = "05 cont'd";
     LoadFlasks(h.cx(), 5);
     Form* w = h.cx().forms.Get(kFlaskChooserWindow);
     ASSERT_TRUE(w && w->visible());
@@ -135,13 +135,13 @@ TEST(FlaskChooser, CancelKeepsTheFlasksAndShorterCaseKeepsOldCaptions) {
   h.Write("C:\\VONT\\O2Case06.txt", Flasks(301, 3));
   h.FillSamples(4);
   h.grid().SetText(2, kFlask, "keep");
-  h.main()["Combo1(4)"].text = "05 cont'd";
+  h.main().O2Case().text = "05 cont'd";
   LoadFlasks(h.cx(), 5);
   h.Click(kFlaskChooserWindow, "Command1(1)");
   Form& w = *h.cx().forms.Get(kFlaskChooserWindow);
   EXPECT_FALSE(w.visible());
   EXPECT_EQ(h.grid().Text(2, kFlask), "keep");
-  h.main()["Combo1(4)"].text = "06 cont'd";
+  h.main().O2Case().text = "06 cont'd";
   LoadFlasks(h.cx(), 6);
   EXPECT_EQ(w["Option1(2)"].caption, "303");
   EXPECT_EQ(w["Option1(3)"].caption, "204");
@@ -152,7 +152,7 @@ class FlaskSave : public ::testing::Test {
   void SetUp() override {
     h.clock.Fix(DateTime::FromCivil(2015, 7, 16, 14, 32, 5).seconds);
     h.Write("C:\\VONT\\O2Case05.txt", Flasks(201, 24));
-    h.main()["Combo1(4)"].text = "05";
+    h.main().O2Case().text = "05";
     h.FillSamples(24);
     LoadFlasks(h.cx(), 5);
     h.grid().SetText(2, kFlask, "999");
@@ -196,7 +196,7 @@ TEST_F(FlaskSave, ContinuedAndRepeatedCasesWriteTheFileTheyReadFrom) {
   };
   for (Case c : {Case{"05 cont'd", "C:\\VONT\\O2Case05.txt"}, Case{"11", "C:\\VONT\\O2Case05.txt"},
                  Case{"2", "C:\\VONT\\O2Case02.txt"}}) {
-    h.main()["Combo1(4)"].text = c.box;
+    h.main().O2Case().text = c.box;
     h.prompter.answers = {Answer::Yes};
     SaveFlaskFile(h.cx());
     EXPECT_EQ(h.Read(c.file)[1], "999") << c.box;
@@ -218,7 +218,7 @@ TEST_F(FlaskSave, EmptyCellsKeepTheFlasksOfTheCaseWritten) {
   h.Write("C:\\VONT\\O2Case02.txt", Flasks(101, 24));
   LoadFlasks(h.cx(), 5);  // the flasks of case 05 read last
   for (int r = 13; r <= 24; ++r) h.grid().SetText(r, kFlask, "");
-  h.main()["Combo1(4)"].text = "02";
+  h.main().O2Case().text = "02";
   h.prompter.answers = {Answer::Yes};
   SaveFlaskFile(h.cx());
   want = Flasks(201, 12);
@@ -237,12 +237,12 @@ TEST_F(FlaskSave, EmptyCellsKeepTheFlasksOfTheCaseWritten) {
 }
 
 TEST_F(FlaskSave, CaseWithoutFileOrFailingFolderSavesNothingAndSaysSo) {
-  h.main()["Combo1(4)"].text = "..\\..\\x";
+  h.main().O2Case().text = "..\\..\\x";
   h.prompter.answers = {Answer::Yes};
   SaveFlaskFile(h.cx());
   EXPECT_EQ(h.prompter.asked.back().text, "O2 case ..\\..\\x has no flask file; the flask changes were not saved.");
 
-  h.main()["Combo1(4)"].text = "05";
+  h.main().O2Case().text = "05";
   h.files().FailWritesUnder("C:\\VONT\\");
   h.prompter.answers = {Answer::Yes};
   SaveFlaskFile(h.cx());

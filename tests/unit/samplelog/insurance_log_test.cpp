@@ -13,7 +13,7 @@ class InsuranceLog : public SlogCruiseTest {
 
 TEST_F(InsuranceLog, RowZeroStartsTheCopyAndBottleRowsAppend) {
   FillStation();
-  main()["Text1(0)"].text = "7";
+  main().ProcBox().text = "7";
   Write(kCopy, {"an old copy", "of another day"});
   WriteInsuranceLog(cx(), 0);
   EXPECT_EQ(st().OrderOccStr, "007");
@@ -51,7 +51,7 @@ TEST_F(InsuranceLog, TheStationNumberOfTheCopyIsANumber) {
   };
   for (const Case& c : {Case{"7", "007"}, Case{"0012", "0012"}, Case{"8\\..\\..\\x", "008"},
                         Case{" 9", "009"}, Case{"", "000"}}) {
-    main()["Text1(0)"].text = c.box;
+    main().ProcBox().text = c.box;
     WriteInsuranceLog(cx(), 0);
     EXPECT_EQ(st().OrderOccStr, c.orderOcc) << c.box;
     EXPECT_FALSE(Lines(std::string("C:\\VONT\\0701") + c.orderOcc + "SLogI.csv").empty()) << c.box;
@@ -61,7 +61,7 @@ TEST_F(InsuranceLog, TheStationNumberOfTheCopyIsANumber) {
 
 TEST_F(InsuranceLog, F3PutsTheKeyedEntriesBackExactly) {
   FillStation();
-  main()["Text1(0)"].text = "007";
+  main().ProcBox().text = "007";
   WriteInsuranceLog(cx(), 0);
   const char* temps[4] = {"", "10.25", "9.875", "8.5"};
   for (int r = 1; r <= 3; ++r) {
@@ -120,7 +120,7 @@ TEST_F(InsuranceLog, HandEditedCopiesNeverWriteOutsideTheTable) {
 
 TEST_F(InsuranceLog, LoadLocalInsuranceLogPlacesTheCopyByBottle) {
   FillStation(24);
-  main()["Text1(0)"].text = "007";
+  main().ProcBox().text = "007";
   WriteInsuranceLog(cx(), 0);
   grid().SetText(1, kO2T, "10.1");
   WriteInsuranceLog(cx(), 1);
@@ -138,7 +138,7 @@ TEST_F(InsuranceLog, LoadLocalInsuranceLogPlacesTheCopyByBottle) {
   EXPECT_EQ(grid().Text(1, kO2T), "10.1");
   EXPECT_EQ(grid().Text(6, kO2T), "7.7");
   EXPECT_EQ(grid().Text(7, kNiskin), "") << "rows after the highest bottle of the copy are cleared";
-  EXPECT_EQ(main()["Text1(0)"].text, "007");
+  EXPECT_EQ(main().ProcBox().text, "007");
   EXPECT_TRUE(prompter.asked.empty());
 }
 

@@ -42,15 +42,15 @@ class SampleLogFile : public SlogCruiseTest {
 
 TEST_F(SampleLogFile, WritesHeaderCodesAndRowLinesWithTheCommaRules) {
   FillStation();
-  Form& p = partner();
+  PartnerForm& p = partner();
   p["Option3(0)"].value = true;
   p["Option3(2)"].value = false;
-  p["Text2"].text = "2";
+  p.SccoosCastBox().text = "2";
   p["Option1(0)"].value = false;
   p["Option1(1)"].value = true;
   p["Option2(1)"].value = false;
   p["Option2(0)"].value = true;
-  p["Text5"].text = "187.1";
+  p.PrpoosEventBox().text = "187.1";
   grid().SetText(4, 13, "a,b");
   grid().SetText(5, kComments, "  ;LEAKY, OPEN  ");
   grid().SetText(kInitialsRow, kNiskin, "x,y");
@@ -88,7 +88,7 @@ TEST_F(SampleLogFile, WritesHeaderCodesAndRowLinesWithTheCommaRules) {
 
   // A comma in a header box or in the Niskin cell of a bottle row would move every later field
   // of its line: it goes out as ";" there too.
-  main()["Text1(3)"].text = "I,II";
+  main().LegBox().text = "I,II";
   grid().SetText(4, kNiskin, "0,4");
   Save();
   std::vector<std::string> commas = Lines(kLog);
@@ -102,13 +102,13 @@ TEST_F(SampleLogFile, WritesHeaderCodesAndRowLinesWithTheCommaRules) {
 TEST_F(SampleLogFile, SaveLoadSaveGivesTheSameBytes) {
   FillStation();
   // Partner codes with their number boxes: SCCOOS with its cast number, PRPOOS Yes with its event.
-  Form& p = partner();
+  PartnerForm& p = partner();
   p["Option3(2)"].value = false;
   p["Option3(0)"].value = true;
-  p["Text2"].text = "2";
+  p.SccoosCastBox().text = "2";
   p["Option2(1)"].value = false;
   p["Option2(0)"].value = true;
-  p["Text5"].text = "187.1";
+  p.PrpoosEventBox().text = "187.1";
   pgrid().SetText(4, 12, "pc;x ");
   grid().SetText(kInitialsRow, kO2T, "AB;CD");
   grid().SetText(6, kComments, "LEAKY;PRODO");
@@ -154,12 +154,12 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
 
   LoadSampleLog(cx(), kPath);
   EXPECT_TRUE(prompter.asked.empty());
-  Form& m = main();
-  EXPECT_EQ(m["Text1(0)"].text, "005");
-  EXPECT_EQ(m["Text1(3)"].text, "II");
-  EXPECT_EQ(m["Combo1(6)"].text, "Blue");
+  MainForm& m = main();
+  EXPECT_EQ(m.ProcBox().text, "005");
+  EXPECT_EQ(m.LegBox().text, "II");
+  EXPECT_EQ(m.NutRack().text, "Blue");
   EXPECT_EQ(m.caption, "Vastrin 0701: Sta 93.3 26.7 Sample Log");
-  EXPECT_EQ(m["Command1(1)"].caption, "NEXT");
+  EXPECT_EQ(m.LoadButton().caption, "NEXT");
   EXPECT_TRUE(m.visible());
   Grid& g = grid();
   EXPECT_EQ(g.Text(0, 3), "MrkT");
@@ -176,18 +176,18 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
   EXPECT_EQ(g.Row(), 2);
   EXPECT_EQ(g.Col(), 3);
 
-  Form& p = partner();
-  EXPECT_EQ(p["Text1(0)"].text, "005");
-  EXPECT_EQ(p["Combo1(2)"].text, "CARDINAL");
-  EXPECT_EQ(p["Text4"].text, "50");
+  PartnerForm& p = partner();
+  EXPECT_EQ(p.ProcBox().text, "005");
+  EXPECT_EQ(p.CastType().text, "CARDINAL");
+  EXPECT_EQ(p.ChlMaxBox().text, "50");
   EXPECT_TRUE(p["Option3(1)"].value);
   EXPECT_FALSE(p["Option3(2)"].value);
-  EXPECT_EQ(p["Text2"].text, "1") << "the cast number is read only for SCCOOS";
+  EXPECT_EQ(p.SccoosCastBox().text, "1") << "the cast number is read only for SCCOOS";
   EXPECT_TRUE(p["Option1(2)"].value);
   EXPECT_TRUE(p["Option2(3)"].value);
-  EXPECT_EQ(p["Text5"].text, "");
-  EXPECT_EQ(p["Combo1(4)"].text, "S1");
-  EXPECT_EQ(p["Combo1(6)"].text, "Mod3");
+  EXPECT_EQ(p.PrpoosEventBox().text, "");
+  EXPECT_EQ(p.SccoosStatus().text, "S1");
+  EXPECT_EQ(p.StationType().text, "Mod3");
   EXPECT_EQ(p.caption, "Vastrin 0701: Sta 93.3 26.7 PARN Sample Log");
   Grid& pg = *p.grid();
   EXPECT_EQ(pg.Text(1, 0), "x") << "partner column 0 is read too: the next save writes it whole";
@@ -217,8 +217,8 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
     for (const char* o : {"Option3(0)", "Option3(2)", "Option1(0)", "Option1(1)", "Option2(0)", "Option2(1)",
                           "Option2(2)"})
       EXPECT_FALSE(p[o].value) << o << " " << code;
-    EXPECT_EQ(p["Text2"].text, "1");
-    EXPECT_EQ(p["Text5"].text, "");
+    EXPECT_EQ(p.SccoosCastBox().text, "1");
+    EXPECT_EQ(p.PrpoosEventBox().text, "");
   }
 }
 
@@ -229,7 +229,7 @@ TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
   two.insert(two.end(), second.begin(), second.end());
   Write(kPath, two);
   LoadSampleLog(cx(), kPath);
-  EXPECT_EQ(main()["Text1(0)"].text, "002");
+  EXPECT_EQ(main().ProcBox().text, "002");
   EXPECT_EQ(grid().Text(0, 0), "09");
 
   // A short file leaves the rows it does not have empty in both grids.
@@ -260,13 +260,13 @@ TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
   for (const Bad& b : bad) {
     prompter.asked.clear();
     st().LogSaved = false;
-    main()["Text1(0)"].text = "keep";
+    main().ProcBox().text = "keep";
     WriteRaw(kPath, b.bytes);
     LoadSampleLog(cx(), kPath);
     ASSERT_EQ(prompter.asked.size(), 1u) << b.what;
     EXPECT_EQ(prompter.asked[0].text, b.message) << b.what;
     EXPECT_FALSE(st().LogSaved) << b.what;
-    EXPECT_EQ(main()["Text1(0)"].text, "keep") << b.what;
+    EXPECT_EQ(main().ProcBox().text, "keep") << b.what;
   }
 
   // After a blank 28th line, a line too short to hold a field stores nothing: the log loads.
@@ -274,7 +274,7 @@ TEST_F(SampleLogFile, SeveralLogsShortFilesAndBadFiles) {
   WriteRaw(kPath, full + "\r\n x \r\n");
   LoadSampleLog(cx(), kPath);
   EXPECT_TRUE(prompter.asked.empty());
-  EXPECT_EQ(main()["Text1(0)"].text, "004");
+  EXPECT_EQ(main().ProcBox().text, "004");
   EXPECT_TRUE(st().LogSaved);
 
   // A line of too many fields: the splitter's message, the rest of the line dropped.
@@ -352,12 +352,12 @@ TEST_F(SampleLogFile, MergeOldLogTakesFlasksTemperaturesCommentsAndInitials) {
   rows.push_back(RowLine({{2, "x"}, {3, "AB"}, {15, "ZZ"}}));
   Write(kPath, File("9,1,Other,,,,,,,1.1,2.2,CT,1,4,C,Blue", rows));
   LoadSampleLog(cx(), kPath);
-  Form& m = main();
-  EXPECT_EQ(m["Combo1(3)"].text, "1");
-  EXPECT_EQ(m["Combo1(4)"].text, "4");
-  EXPECT_EQ(m["Combo1(6)"].text, "Blue");
-  EXPECT_EQ(m["Text1(0)"].text, "005") << "other header boxes keep their contents";
-  EXPECT_EQ(m["Combo1(0)"].text, "93.3");
+  MainForm& m = main();
+  EXPECT_EQ(m.CastNumber().text, "1");
+  EXPECT_EQ(m.O2Case().text, "4");
+  EXPECT_EQ(m.NutRack().text, "Blue");
+  EXPECT_EQ(m.ProcBox().text, "005") << "other header boxes keep their contents";
+  EXPECT_EQ(m.Line().text, "93.3");
   Grid& g = grid();
   EXPECT_EQ(g.Text(1, kFlask), "201");
   EXPECT_EQ(g.Text(1, kO2T), "10.5");

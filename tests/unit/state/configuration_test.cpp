@@ -262,8 +262,11 @@ TEST_F(Config, BadListFilesNeverStopStartUp) {
   t.Write("c/vont/Initials.txt", lots);
   ASSERT_TRUE(Load());
   EXPECT_LE(st.ColumnTitles.size(), 21u);
+  // A line longer than any list holds reaches no box and no file: it is left out and told.
   EXPECT_EQ(p.Texts(), (std::vector<std::string>{
                            "C:\\VONT\\SampleCols.txt has more than 21 entries; only the first 21 are used.",
+                           "The list file C:\\VONT\\O2Cases.txt has lines of more than 1024 characters (line 1); "
+                           "they were left out.",
                            "C:\\VONT\\Initials.txt has more than 34 entries; only the first 34 are used.",
                        }));
 }
