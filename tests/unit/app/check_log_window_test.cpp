@@ -51,7 +51,7 @@ TEST(CheckLogWindow, LooksAtTheSavedLogsAgainAfterEventsThatAreNoEdit) {
   h.actions->GridSelect(3, 17);
   h.actions->GridType("x");
   EXPECT_TRUE(h.Lines().empty());
-  h.actions->Menu("mnuCheckLog");
+  h.actions->Background();  // no edit
   EXPECT_EQ(h.Lines(), (std::vector<std::string>{"Row 04: DIC number 231 is also in the saved log of station 003"}));
 }
 
