@@ -23,9 +23,9 @@ void CheckLog::Refresh(Context& cx, bool lookAtCruise) {
   const ProgramState& st = cx.state;
   const Grid& g = cx.grid();
   m_findings = CheckStation(g);
-  if (lookAtCruise) m_cruise.Refresh(cx.files, st.LogsPath, st.StudyCode);
-  // The log on screen is compared with every other saved log of the cruise, not with its own file.
-  std::vector<Finding> cruise = m_cruise.Findings(g, st.StudyCode + st.OrderOccStr + "SLog.csv");
+  if (lookAtCruise) m_cruise.Refresh(cx.files, {st.LogsPath, st.ProgPath}, st.StudyCode);
+  // The log on screen is compared with every other saved log of the cruise, not with its own files.
+  std::vector<Finding> cruise = m_cruise.Findings(g, st.OrderOccStr);
   m_findings.insert(m_findings.end(), cruise.begin(), cruise.end());
   auto& w = static_cast<CheckLogForm&>(cx.forms.Load(kCheckLogWindow));
   Control& list = w.Findings();
