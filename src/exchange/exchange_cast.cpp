@@ -270,6 +270,9 @@ std::optional<ExchangeCast> BuildExchangeCast(const SavedStation& s, std::vector
       notes.push_back(bottle + ": sample number " + sampno + " a second time, bottle left out");
       continue;
     }
+    if (std::find(s.overlongRows.begin(), s.overlongRows.end(), static_cast<int>(r)) != s.overlongRows.end())
+      notes.push_back(bottle + ": its line holds more fields than the title line (a comma in a cell), "
+                               "cells taken by position as the load takes them");
     ExchangeBottle b;
     b.sampno = sampno;
     std::string niskin = Trim(row[kNiskin]);
