@@ -106,7 +106,7 @@ void Program::Dispatch(const Event& e) {
   m_cx.state.CtdFaultsTold.clear();
   m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
   if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
-  m_checkLog.RefreshIfShown(m_cx);
+  m_checkLog.RefreshIfShown(m_cx, !LogEdits::EditedBy(e));
 }
 
 void Program::PressKey(const std::string& keyName) {
