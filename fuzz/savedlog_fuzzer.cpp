@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string logPath = cx.state.LogsPath + cx.state.StudyCode + "001SLog.csv";
 
   vont::CruiseLogs cruise;
-  cruise.Refresh(cx.files, cx.state.LogsPath, cx.state.StudyCode);
-  (void)cruise.Findings(cx.grid(), "");
+  cruise.Refresh(cx.files, {cx.state.LogsPath, cx.state.ProgPath}, cx.state.StudyCode);
+  (void)cruise.Findings(cx.grid(), "002");
   (void)vont::FileFingerprint(cx.files, logPath);
 
   for (const auto& [path, station] : vont::SavedLogsOfCruise(cx.files, cx.state)) {
