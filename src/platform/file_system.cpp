@@ -35,6 +35,13 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+std::string LineBytes(const std::vector<std::string>& lines, TextFormat format) {
+  if (format == TextFormat::Cp1252CrLf) return CrLfLines(lines);
+  std::string bytes;
+  for (const auto& l : lines) bytes += Cp1252ToUtf8(l) + "\n";
+  return bytes;
+}
+
 std::vector<std::string> SplitComponents(const std::string& path) {
   std::vector<std::string> parts;
   std::string cur;
@@ -202,10 +209,22 @@ bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines, TextFormat format) {
-  if (format == TextFormat::Cp1252CrLf) return WriteBytes(path, CrLfLines(lines));
-  std::string bytes;
-  for (const auto& l : lines) bytes += Cp1252ToUtf8(l) + "\n";
-  return WriteBytes(path, bytes);
+  return WriteBytes(path, LineBytes(lines, format));
+}
+
+bool FileSystem::ReplaceKeeping(const std::string& path, const std::vector<std::string>& lines,
+                                const std::function<bool()>& keepOld, TextFormat format) {
+  m_lockHolder.clear();
+  std::string host = WritableHost(path);
+  if (host.empty()) return false;
+  FileLock lock(host, m_lockWait, m_durability);
+  if (!lock.held()) {
+    m_lockHolder = lock.holder();
+    return false;
+  }
+  std::error_code ec;
+  if (fs::exists(host, ec) && !keepOld()) return false;
+  return ReplaceWhole(host, LineBytes(lines, format), m_durability);
 }
 
 bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines,

@@ -219,6 +219,54 @@ TEST_F(DurableWrite, TheLockOfAnotherWorkstationIsWaitedForAndAStaleOneTakenOver
   EXPECT_EQ(files.LockHolder(), "");
 }
 
+// A replace that keeps the file it replaces: the keeping is asked for only when there is a file,
+// made under the file's lock, and a failure of either leaves the file as it was.
+TEST_F(DurableWrite, AReplaceKeepsTheFileThereUnderTheLockOrLeavesItAsItWas) {
+  const std::string log = "q/codes/0701/logs/0701005SLog.csv", lock = "q/codes/0701/logs/0701005slog.csv.vont-lock";
+  struct Case {
+    const char* what;
+    bool exists;
+    bool keeps;               // what keeping answers
+    std::string lockContent;  // "" for no lock
+    bool written;
+    int keepCalls;
+  } cases[] = {
+      {"no file", false, true, "", true, 0},
+      {"a file", true, true, "", true, 1},
+      {"a file that cannot be kept", true, false, "", false, 1},
+      {"a lock another workstation holds", true, true, "ship-wks2 4242 " + std::to_string(Now()) + "\r\n", false,
+       0},
+  };
+  t.Write(log, "old\r\n");  // makes the folder
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.Remove(log);
+    t.Remove(log + ".kept");
+    if (c.exists) t.Write(log, "old\r\n");
+    if (!c.lockContent.empty()) t.Write(lock, c.lockContent);
+    int calls = 0;
+    bool ok = files.ReplaceKeeping("Q:\\CODES\\0701\\LOGS\\0701005SLog.csv", {"new"}, [&] {
+      ++calls;
+      EXPECT_TRUE(t.Has(lock)) << "kept without the lock";
+      return c.keeps && files.KeepCopy("Q:\\CODES\\0701\\LOGS\\0701005SLog.csv",
+                                       "Q:\\CODES\\0701\\LOGS\\0701005SLog.csv.kept");
+    });
+    EXPECT_EQ(ok, c.written);
+    EXPECT_EQ(calls, c.keepCalls);
+    if (c.written) {
+      EXPECT_EQ(t.Read(log), "new\r\n");
+      if (c.exists) {
+        EXPECT_EQ(t.Read(log + ".kept"), "old\r\n");
+      }
+    } else {
+      EXPECT_EQ(t.Read(log), "old\r\n");
+    }
+    EXPECT_EQ(files.LockHolder(), c.lockContent.empty() ? "" : "ship-wks2, process 4242");
+    EXPECT_EQ(t.Has(lock), !c.lockContent.empty());  // this process's own lock is gone
+    t.Remove(lock);
+  }
+}
+
 TEST_F(DurableWrite, AnAppendWhoseRenameFailsLeavesNoTempFileAndNoLock) {
   const fs::path file = t.path() / "q/codes/0701/csv/0701BTL.csv", aside = t.path() / "aside";
   files.durability().beforeStep = [&](WriteStep s, const std::string&) {
