@@ -214,6 +214,11 @@ bool FileSystem::WriteLines(const std::string& path, const std::vector<std::stri
 
 bool FileSystem::ReplaceKeeping(const std::string& path, const std::vector<std::string>& lines,
                                 const std::function<bool()>& keepOld, TextFormat format) {
+  return ReplaceBytesKeeping(path, LineBytes(lines, format), keepOld);
+}
+
+bool FileSystem::ReplaceBytesKeeping(const std::string& path, const std::string& bytes,
+                                     const std::function<bool()>& keepOld) {
   m_lockHolder.clear();
   std::string host = WritableHost(path);
   if (host.empty()) return false;
@@ -224,7 +229,7 @@ bool FileSystem::ReplaceKeeping(const std::string& path, const std::vector<std::
   }
   std::error_code ec;
   if (fs::exists(host, ec) && !keepOld()) return false;
-  return ReplaceWhole(host, LineBytes(lines, format), m_durability);
+  return ReplaceWhole(host, bytes, m_durability);
 }
 
 bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines,

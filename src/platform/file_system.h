@@ -53,6 +53,7 @@ class FileSystem {
   // the lock longer than the lock wait, the write fails and LockHolder() names it.
   bool ReplaceKeeping(const std::string& path, const std::vector<std::string>& lines,
                       const std::function<bool()>& keepOld, TextFormat format = TextFormat::Cp1252CrLf);
+  bool ReplaceBytesKeeping(const std::string& path, const std::string& bytes, const std::function<bool()>& keepOld);
   // Appends lines as one block, with headerIfNew first when the file is missing or empty.
   // Under the file's lock (shared by every workstation) the file is read and replaced by its
   // old content and the new lines, as WriteBytes does: no workstation's lines are lost or

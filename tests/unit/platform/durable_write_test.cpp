@@ -184,24 +184,32 @@ TEST_F(DurableWrite, TheLockOfAnotherWorkstationIsWaitedForAndAStaleOneTakenOver
   struct Case {
     const char* what;
     std::string content;
+    int age;  // seconds since the lock file was written
     bool appended;
     std::string holder;
   } cases[] = {
-      {"another workstation, now", "ship-wks2 4242 " + std::to_string(Now()) + "\r\n", false,
+      {"another workstation, now", "ship-wks2 4242 " + std::to_string(Now()) + "\r\n", 0, false,
        "ship-wks2, process 4242"},
-      {"another workstation, a minute ago", "ship-wks2 4242 " + std::to_string(Now() - 60) + "\r\n", true,
+      {"another workstation, a minute ago", "ship-wks2 4242 " + std::to_string(Now() - 60) + "\r\n", 60, true,
        ""},
+      // Its own time is not what tells: the clocks of two workstations differ.
+      {"another workstation whose clock is behind, now", "ship-wks2 4242 " + std::to_string(Now() - 600) + "\r\n",
+       0, false, "ship-wks2, process 4242"},
+      {"another workstation whose clock is ahead, a minute ago",
+       "ship-wks2 4242 " + std::to_string(Now() + 600) + "\r\n", 60, true, ""},
       {"this workstation, a live process",
-       ThisHost() + " " + Pid() + " " + std::to_string(Now() - 600) + "\r\n", false,
+       ThisHost() + " " + Pid() + " " + std::to_string(Now() - 600) + "\r\n", 600, false,
        ThisHost() + ", process " + Pid()},
       {"this workstation, a process gone",
-       ThisHost() + " " + std::to_string(kDeadPid) + " " + std::to_string(Now()), true, ""},
-      {"a lock just created, its text not written yet", "", false, "another workstation"},
+       ThisHost() + " " + std::to_string(kDeadPid) + " " + std::to_string(Now()), 0, true, ""},
+      {"a lock just created, its text not written yet", "", 0, false, "another workstation"},
+      {"a lock left without its text a minute ago", "", 60, true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     t.Write("q/codes/0701/csv/0701BTL.csv", "head\r\nline 1\r\n");
     t.Write(lock, c.content);
+    fs::last_write_time(t.path() / lock, fs::file_time_type::clock::now() - std::chrono::seconds(c.age));
     bool ok = files.AppendLines("Q:\\CODES\\0701\\CSV\\0701BTL.csv", {"line 2"}, {"head"});
     EXPECT_EQ(ok, c.appended);
     EXPECT_EQ(files.LockHolder(), c.holder);
