@@ -69,6 +69,16 @@ bool IsUnder(const std::string& hostPath, const std::string& hostFolder) {
   return folder.back() == '/' || path[folder.size()] == '/';
 }
 
+// Whether a file is at the host path; nullopt when the file system cannot tell (a share that
+// answers with an error), which a write must not take for a missing file.
+std::optional<bool> FileThere(const std::string& host) {
+  std::error_code ec;
+  fs::file_status st = fs::status(host, ec);
+  if (st.type() == fs::file_type::not_found) return false;
+  if (ec) return std::nullopt;
+  return true;
+}
+
 }  // namespace
 
 FileSystem::FileSystem(DriveMap map) : m_map(std::move(map)) {}
@@ -227,8 +237,8 @@ bool FileSystem::ReplaceBytesKeeping(const std::string& path, const std::string&
     m_lockHolder = lock.holder();
     return false;
   }
-  std::error_code ec;
-  if (fs::exists(host, ec) && !keepOld()) return false;
+  std::optional<bool> there = FileThere(host);
+  if (!there || (*there && !keepOld())) return false;
   return ReplaceWhole(host, bytes, m_durability);
 }
 
@@ -243,8 +253,9 @@ bool FileSystem::AppendLines(const std::string& path, const std::vector<std::str
     return false;
   }
   std::string bytes;
-  std::error_code ec;
-  if (fs::exists(host, ec)) {
+  std::optional<bool> there = FileThere(host);
+  if (!there) return false;
+  if (*there) {
     // Read under the lock, so it holds every line another workstation appended before.
     std::ifstream in(host, std::ios::binary);
     if (!in) return false;

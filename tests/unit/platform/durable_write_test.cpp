@@ -275,6 +275,17 @@ TEST_F(DurableWrite, AReplaceKeepsTheFileThereUnderTheLockOrLeavesItAsItWas) {
   }
 }
 
+// A file the file system answers about with an error (a share that is failing; here a link to
+// itself) is not taken for a missing one, which an append or a replace would put in its place.
+TEST_F(DurableWrite, AFileThatCannotBeToldAboutIsNotWrittenOver) {
+  const fs::path file = t.path() / "q/codes/0701/csv/0701SampID.csv";
+  fs::create_symlink(file.filename(), file);
+  EXPECT_FALSE(files.AppendLines("Q:\\CODES\\0701\\CSV\\0701SampID.csv", {"line"}, {"head"}));
+  EXPECT_FALSE(files.ReplaceKeeping("Q:\\CODES\\0701\\CSV\\0701SampID.csv", {"line"}, [] { return true; }));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+  EXPECT_EQ(Names("q/codes/0701/csv"), (std::vector<std::string>{"0701BTL.csv", "0701SampID.csv"}));
+}
+
 TEST_F(DurableWrite, AnAppendWhoseRenameFailsLeavesNoTempFileAndNoLock) {
   const fs::path file = t.path() / "q/codes/0701/csv/0701BTL.csv", aside = t.path() / "aside";
   files.durability().beforeStep = [&](WriteStep s, const std::string&) {
