@@ -114,6 +114,12 @@ bool LogChange::ChangesLog() const {
   return !cells.empty() || pickedBefore != pickedAfter || !SameLogScalars(before, after);
 }
 
+bool LogChange::ChangesContent() const {
+  return pickedBefore != pickedAfter || std::any_of(cells.begin(), cells.end(), [](const Cell& c) {
+           return c.before != c.after || HeldColor(c.colorBefore) != HeldColor(c.colorAfter);
+         });
+}
+
 void LogChange::Extend(const LogChange& later) {
   for (const Cell& l : later.cells) {
     auto same = [&l](const Cell& c) { return c.table == l.table && c.r == l.r && c.c == l.c; };

@@ -63,6 +63,8 @@ struct LogChange {
 
   // Whether the log itself changed (the cursor and the handlers' remembered cells alone do not).
   bool ChangesLog() const;
+  // Whether what the save writes changed (as LogSnapshot::SameContent tells it).
+  bool ChangesContent() const;
   // Folds a later change of the same log into this one (typing that goes on in one cell).
   void Extend(const LogChange& later);
 };
