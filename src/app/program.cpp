@@ -17,6 +17,7 @@
 #include "samplelog/dic_samples.h"
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/ph_window.h"
+#include "samplelog/sample_log_grid.h"
 #include "createlog/create_log.h"
 #include "exchange/exchange_window.h"
 #include "ctd/station_loading.h"
@@ -84,19 +85,22 @@ void Program::Start() {
 }
 
 void Program::Restart() {
+  // What the log on screen leaves that is no cell goes with it, as at a station change: a flask
+  // or Prodo set picked up and not put down (its cell is back from the files, and a put-down on
+  // the new log would give it to a second bottle) is dropped, with its message, while the window
+  // is still there; the O2 draw times start anew for the station the start-up shows.
+  DropPickedSet(m_cx);
+  ForgetO2DrawTimes(m_cx.state);
   // The station list stays loaded: the reference list is read once per run, so the restart
   // neither re-reads it (a changed list name would mix two files in StationTable) nor empties it.
   for (const Form* f : m_forms.Loaded()) {
     std::string name = f->Name();
     if (name != kStationListWindow) m_forms.Unload(name);
   }
-  // The program state lives for the whole run (StudyEdited, CastLogRead, the first O2 draw
-  // time...); the start-up reads the configuration into it again. The cast of the station that
-  // was on screen goes, as at a fresh start: the station files read a bottle's CTD values from it.
+  // The program state lives for the whole run (StudyEdited, CastLogRead...); the start-up reads
+  // the configuration into it again. The cast of the station that was on screen goes, as at a
+  // fresh start: the station files read a bottle's CTD values from it.
   ClearCastTables(m_cx);
-  // So does a flask or Prodo set picked up and not put down: its cell is back from the files,
-  // and a put-down on the new log would give it to a second bottle.
-  m_cx.state.PickedText.clear();
   Start();
 }
 

@@ -222,13 +222,17 @@ bool SaveStation(Context& cx) {
   return true;
 }
 
+// Whether the Proc# box names a station to file the log under (not -1, 0 or a text).
+bool ProcBoxNamesStation(Context& cx) { return Val(cx.main().ProcBox().text) > 0; }
+
 }  // namespace
 
 bool SaveAll(Context& cx) {
   ProgramState& st = cx.state;
-  // A log to save with no station to file it under (-1, 0, a text): nothing is written, and the
-  // user is told so. The request still ends (Exit quits, NEXT goes on), as when nothing is unsaved.
-  if (!st.LogSaved && Val(cx.main().ProcBox().text) <= 0) {
+  // With no station to file the log under (-1, 0, a text) nothing is written, and the user is
+  // told so, a saved log too. The request still ends (Exit quits, NEXT goes on), as when nothing
+  // is unsaved.
+  if (!ProcBoxNamesStation(cx)) {
     cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
     st.FormOnlySave = false;
     cx.main().SetStatus(1, "Sample log NOT saved...");
@@ -237,7 +241,9 @@ bool SaveAll(Context& cx) {
   bool save = false;
   if (!st.LogSaved && st.FormOnlySave) {
     save = true;
-  } else if (Val(st.OrderOccStr) > 0 && !st.LogSaved && !st.FormOnlySave) {
+  } else if (!st.LogSaved && !st.FormOnlySave) {
+    // The station the Proc# box names is the one the save files the log under (a number typed
+    // without Enter too), so a log made by hand at a start on no station is asked about as well.
     if (cx.prompter.Ask("Do you want to save the SampleLog & base files?", "Save Data?", Buttons::YesNoCancel,
                         Icon::None) == Answer::Yes) {
       cx.main().SetStatus(1, "Saving sample log files...");
@@ -282,7 +288,8 @@ void RegisterSaveHandlers(HandlerTable& handlers) {
   });
   handlers.On(kMainWindow, "mnuSaveOnlyForm", EventKind::Click, [](Context& cx, const Event&) {
     cx.state.FormOnlySave = true;
-    if (cx.state.LogSaved &&
+    // No question that the save could not follow: without a station it says so itself.
+    if (cx.state.LogSaved && ProcBoxNamesStation(cx) &&
         cx.prompter.Ask("Do you want to save this form? Y/N", "Save the form?", Buttons::YesNo, Icon::None) ==
             Answer::Yes)
       cx.state.LogSaved = false;
