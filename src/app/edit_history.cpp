@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/edit_steps.h"
+#include "form/main_form.h"
 #include "samplelog/sample_log_file.h"
 #include "state/number.h"
 
@@ -57,6 +58,10 @@ void EditHistory::Record(Context& cx, const LogEdit& edit) {
   if (!name) return;
   const Event& e = edit.event;
   LogChange change = DiffLogs(edit.before, edit.after);
+  if (e.form == kMainWindow) {  // the picked box held before its pick what it held after the last event
+    if (e.control == MainForm::kO2Case) change.headerBefore.o2Case = m_heard.o2Case;
+    if (e.control == MainForm::kCastType) change.headerBefore.castType = m_heard.castType;
+  }
   NameFromResult(e, change, *name);
   if (name->typing) {
     if (UndoStep* open = m_history.OpenTyping(name->row, name->col); open && open->label == name->label) {

@@ -81,6 +81,7 @@ std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<vo
 void Program::Start() {
   m_cx.state.CtdFaultsTold.clear();
   RunStartup(m_cx);
+  m_history.Heard(m_cx);
 }
 
 void Program::Restart() {
@@ -105,12 +106,13 @@ void Program::Restart() {
 
 void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
-  const Handler* h = m_handlers.Find(e);
-  if (!h) return;
-  m_cx.state.CtdFaultsTold.clear();
-  m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
-  if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
-  m_checkLog.RefreshIfShown(m_cx, !LogEdits::EditedBy(e));
+  if (const Handler* h = m_handlers.Find(e)) {
+    m_cx.state.CtdFaultsTold.clear();
+    m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
+    if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
+    m_checkLog.RefreshIfShown(m_cx, !LogEdits::EditedBy(e));
+  }
+  m_history.Heard(m_cx);
 }
 
 void Program::PressKey(const std::string& keyName) {

@@ -98,7 +98,8 @@ std::vector<Finding> CruiseLogs::Findings(const Grid& g, const std::string& ownS
     for (const std::string& n : DicNumbersOf(g.Text(r, kDIC))) {
       auto it = m_logsOf.find(n);
       if (it == m_logsOf.end()) continue;
-      std::vector<std::string> stations;  // a station saved on the share and in the program folder counts once
+      // A station saved on the share and in the program folder counts once.
+      std::vector<std::string> stations;
       for (const std::string& key : it->second)
         if (const std::string& st = m_logs.at(key).station; st != own) stations.push_back(st);
       std::sort(stations.begin(), stations.end());

@@ -11,6 +11,7 @@
 #include "samplelog/grid_editing.h"
 #include "samplelog/initials_window.h"
 #include "samplelog/ph_window.h"
+#include "samplelog/sample_log_grid.h"
 
 namespace vont::test {
 namespace {
@@ -24,16 +25,18 @@ void TenBottleLog(Harness& h) {
 }
 
 // What an undo must put back, read from the dump as a user or a script sees it: both grids'
-// texts and colours, the cast log, what is in the hand, the running numbers and the menus'
-// check marks.
+// texts and colours, the cast log, what is in the hand, the running numbers, the menus'
+// check marks, the O2 case and cast type boxes and the case's flasks.
 nlohmann::json LogState(Harness& h) {
   nlohmann::json w = DumpWindows(h.program->forms(), 0);
   nlohmann::json s = DumpState(h.S());
   nlohmann::json main = w["frmSampForm"];
   nlohmann::json out{{"main", {main["grid"]["text"], main["grid"]["color"]}},
-                     {"checks", {main["menus"]["mnuHighlights"]["checked"], main["menus"]["mnuBtl12"]["checked"]}}};
-  if (w.contains("frmPARN")) out["partner"] = {w["frmPARN"]["grid"]["text"], w["frmPARN"]["grid"]["color"]};
-  for (const char* k : {"CtdLogTable", "PickedText", "SaltSampleNo", "Holdcfg", "LastBottle", "CastRowCount"})
+                     {"checks", {main["menus"]["mnuHighlights"]["checked"], main["menus"]["mnuBtl12"]["checked"]}},
+                     {"boxes", {main["controls"]["Combo1(4)"]["text"], main["controls"]["Combo1(2)"]["text"]}}};
+  if (w.contains("frmPARN"))
+    out["partner"] = {w["frmPARN"]["grid"]["text"], w["frmPARN"]["grid"]["color"], w["frmPARN"]["controls"]["Combo1(2)"]["text"]};
+  for (const char* k : {"CtdLogTable", "PickedText", "SaltSampleNo", "Holdcfg", "LastBottle", "CastRowCount", "FlaskList"})
     out[k] = s[k];
   return out;
 }
@@ -88,6 +91,14 @@ TEST(UndoRedo, EachKindOfChangeIsOneStepTakenBackAndRedoneExactly) {
        [](Harness& h) { h.actions->GridClick(6, 11); }},
       {"O2 Case", [](Harness& h) { h.root.Write("c/vont/O2Case02.txt", "211\r\n212\r\n213\r\n"); },
        [](Harness& h) { ASSERT_TRUE(h.actions->Pick(kMainWindow, "Combo1(4)", "02")); }},
+      {"Cast Type",
+       [](Harness& h) {  // the station's productivity file: one set, on bottle 3
+         h.root.Write("q/codes/2007/0701/Prodo/PRD" + h.W(kMainWindow)["Text1(0)"].text, "a\r\nb\r\nc\r\nd\r\n  3\r\n");
+       },
+       [](Harness& h) {
+         ASSERT_TRUE(h.actions->Pick(kMainWindow, "Combo1(2)", "PRODO"));
+         EXPECT_EQ(h.G().Text(3, kProdo), "1ABC");
+       }},
       {"First Flask",
        [](Harness& h) {
          std::string flasks;
