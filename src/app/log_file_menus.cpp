@@ -24,10 +24,10 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   // A file that is missing or no log leaves everything as it was.
   if (!OpenLogFile(cx, st.SlogFile)) return;
   DropPickedSet(cx);
-  // A log of another station leaves the cast of the station shown before behind: its CTD
-  // values would be filed with this station's lines (the station files prefer the cast log's
-  // temperatures and salinities to the grid's). So are its O2 draw times, which this
-  // station's O2 box file must not carry.
+  // A log of another station leaves the cast and the O2 draw times of the station shown before
+  // behind: its CTD values would be filed with this station's lines (the station files prefer
+  // the cast log's temperatures and salinities to the grid's), and this station's O2 box file
+  // would carry its draw times.
   const double station = Val(cx.main().ProcBox().text);
   if (station != shown || station != castStation) {
     ClearCastTables(cx);
