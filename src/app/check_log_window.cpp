@@ -10,22 +10,22 @@ std::string CheckLogCaption(std::size_t findings) {
 
 void CheckLog::Open(Context& cx) {
   cx.forms.Load(kCheckLogWindow);
-  Refresh(cx);
+  Refresh(cx, true);
   cx.forms.Show(kCheckLogWindow);
 }
 
-void CheckLog::RefreshIfShown(Context& cx) {
+void CheckLog::RefreshIfShown(Context& cx, bool lookAtCruise) {
   const Form* w = cx.forms.Get(kCheckLogWindow);
-  if (w && w->visible() && cx.forms.IsLoaded(kMainWindow)) Refresh(cx);
+  if (w && w->visible() && cx.forms.IsLoaded(kMainWindow)) Refresh(cx, lookAtCruise);
 }
 
-void CheckLog::Refresh(Context& cx) {
+void CheckLog::Refresh(Context& cx, bool lookAtCruise) {
   const ProgramState& st = cx.state;
   const Grid& g = cx.grid();
   m_findings = CheckStation(g);
-  m_cruise.Refresh(cx.files, st.LogsPath, st.StudyCode);
-  // The log on screen is compared with every other saved log of the cruise, not with its own file.
-  std::vector<Finding> cruise = m_cruise.Findings(g, st.StudyCode + st.OrderOccStr + "SLog.csv");
+  if (lookAtCruise) m_cruise.Refresh(cx.files, {st.LogsPath, st.ProgPath}, st.StudyCode);
+  // The log on screen is compared with every other saved log of the cruise, not with its own files.
+  std::vector<Finding> cruise = m_cruise.Findings(g, st.OrderOccStr);
   m_findings.insert(m_findings.end(), cruise.begin(), cruise.end());
   auto& w = static_cast<CheckLogForm&>(cx.forms.Load(kCheckLogWindow));
   Control& list = w.Findings();
@@ -39,7 +39,7 @@ void CheckLog::GoTo(Context& cx, int index) {
   const Finding& f = m_findings[std::size_t(index)];
   if (f.row < 0) return;
   cx.grid().SetCurrent(f.row, f.col);
-  cx.main().focus = "SampleLog";
+  cx.main().focus = kGridName;
 }
 
 void DefineCheckLogWindow(Forms& forms) {

@@ -27,13 +27,16 @@ class CheckLog {
   // Edit, Check Log (Ctrl+K): shows the window with the findings of now.
   void Open(Context& cx);
   // After every event (every change, every save): the findings again while the window is shown.
-  void RefreshIfShown(Context& cx);
+  // An edit of the log looks again at the station only, with the cruise as last read: the
+  // saved logs of the share are looked at again after the other events (a save, a station
+  // change), so that keys typed into the grid never wait for a folder of the network.
+  void RefreshIfShown(Context& cx, bool lookAtCruise);
   // A double-click on line `index`: its cell becomes the grid's current cell.
   void GoTo(Context& cx, int index);
   const CruiseLogs& cruise() const { return m_cruise; }
 
  private:
-  void Refresh(Context& cx);
+  void Refresh(Context& cx, bool lookAtCruise);
   CruiseLogs m_cruise;
   std::vector<Finding> m_findings;
 };

@@ -24,6 +24,7 @@ bool MakeNewCruiseFolders(Context& cx, const std::string& dataPath) {
 void RemoveStrayWriteFiles(Context& cx) {
   const ProgramState& st = cx.state;
   std::vector<std::string> folders = CruiseWriteFolders(st.DataPath);
+  folders.push_back(st.DataPath + "exchange\\");
   folders.push_back(ConfigFolder());
   folders.push_back(st.ProgPath);
   folders.push_back("O:\\");

@@ -2,6 +2,7 @@
 
 #include "platform/encoding.h"
 #include "state/date_time.h"
+#include "state/program_state_fields.h"
 
 namespace vont {
 namespace {
@@ -28,6 +29,20 @@ json Table(const StringTable& t) {
   json rows = json::array();
   for (int r = 0; r < t.Rows(); ++r) rows.push_back(Texts(t.Row(r)));
   return rows;
+}
+
+// A state variable's value as the dump shows it.
+json StateValue(const std::string& s) { return U(s); }
+json StateValue(bool b) { return Flag(b); }
+json StateValue(int n) { return n; }
+json StateValue(const StringTable& t) { return Table(t); }
+json StateValue(const ConfigValues& c) { return Texts(c.Slots()); }
+json StateValue(const std::optional<DateTime>& t) {
+  return t ? FormatDate(*t, "DD-MMM-YYYY HH:MM:SS") : std::string();
+}
+template <std::size_t N>
+json StateValue(const std::array<std::string, N>& v) {
+  return Texts(v);
 }
 
 json ControlJson(const Control& c) {
@@ -98,57 +113,9 @@ json DumpWindows(const Forms& forms, std::int64_t nowLocalSeconds) {
 
 json DumpState(const ProgramState& st) {
   json s;
-  s["Holdcfg"] = Texts(st.Holdcfg.Slots());
-  s["ProjectName"] = U(st.ProjectName);
-  s["StudyCode"] = U(st.StudyCode);
-  s["CruiseYYMM"] = U(st.CruiseYYMM);
-  s["ShipName"] = U(st.ShipName);
-  s["ShipFlag"] = Flag(st.ShipFlag);
-  s["Leg"] = U(st.Leg);
-  s["OrderOcc"] = st.OrderOcc;
-  s["OrderOccStr"] = U(st.OrderOccStr);
-  s["DataPath"] = U(st.DataPath);
-  s["LogsPath"] = U(st.LogsPath);
-  s["ProgPath"] = U(st.ProgPath);
-  s["EventPath"] = U(st.EventPath);
-  s["O2BoxPath"] = U(st.O2BoxPath);
-  s["DefaultO2Case"] = st.DefaultO2Case;
-  s["SlogFile"] = U(st.SlogFile);
-  s["LogSaved"] = Flag(st.LogSaved);
-  s["FormOnlySave"] = Flag(st.FormOnlySave);
-  s["UseHdrInfo"] = Flag(st.UseHdrInfo);
-  s["CastLogRead"] = Flag(st.CastLogRead);
-  s["ManualLog"] = Flag(st.ManualLog);
-  s["CtdLogTable"] = Table(st.CtdLogTable);
-  s["CastRowCount"] = st.CastRowCount;
-  s["EventFields"] = Texts(st.EventFields);
-  s["LastBottle"] = st.LastBottle;
-  s["SaltSampleNo"] = st.SaltSampleNo;
-  s["CastTimeUtc"] = st.CastTimeUtc ? FormatDate(*st.CastTimeUtc, "DD-MMM-YYYY HH:MM:SS") : std::string();
-  s["CastTimeLocal"] = U(st.CastTimeLocal);
-  s["FlaskList"] = Texts(st.FlaskList);
-  s["LoadMode"] = U(st.LoadMode);
-  s["InsuranceTable"] = Table(st.InsuranceTable);
-  s["StationTable"] = Table(st.StationTable);
-  s["NormalOrder"] = Flag(st.NormalOrder);
-  s["PickedText"] = U(st.PickedText);
-  s["SavedRow"] = st.SavedRow;
-  s["SavedCol"] = st.SavedCol;
-  s["O2DrawStartTime"] = U(st.O2DrawStartTime);
-  s["O2DrawEndTime"] = U(st.O2DrawEndTime);
-  s["StudyEdited"] = Flag(st.StudyEdited);
-  s["bcnt"] = st.bcnt;
-  s["holdCheck"] = st.PhHoldCheck;
-  s["LogText"] = Table(st.LogText);
-  s["MainCopy"] = Table(st.MainCopy);
-  s["PartnerCopy"] = Table(st.PartnerCopy);
-  s["CastTable"] = Table(st.CastTable);
-  s["NavPositionUsed"] = Flag(st.NavPositionUsed);
-  s["ChlCount"] = st.ChlCount;
-  s["ChlFileReplaced"] = Flag(st.ChlFileReplaced);
-  s["ChlFormPath"] = U(st.ChlFormPath);
-  s["ChlVolumes"] = Texts(st.ChlVolumes);
-  s["SlogsCopyPath"] = U(st.SlogsCopyPath);
+  ForEachStateField([&](const auto& field) {
+    if constexpr (std::decay_t<decltype(field)>::dumped) s[field.name] = StateValue(st.*field.member);
+  });
   return s;
 }
 

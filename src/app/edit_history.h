@@ -16,6 +16,9 @@ class EditHistory {
   // Runs one user's event (the edits inside it are recorded as they are heard).
   void Around(Context& cx, const Event& e, const std::function<void()>& run);
   void Record(Context& cx, const LogEdit& edit);
+  // After every event, handled or not: the header boxes as they stand. A pick changes its box
+  // before its event comes, so what the box held before the pick is this.
+  void Heard(Context& cx) { m_heard = TakeHeaderPicks(cx); }
   void Undo(Context& cx);
   void Redo(Context& cx);
   // The Edit menu's Undo and Redo entries: captions naming the step, enabled when there is one.
@@ -25,6 +28,7 @@ class EditHistory {
  private:
   void Apply(Context& cx, const UndoStep& step, bool back);
   UndoHistory m_history;
+  HeaderPicks m_heard;
 };
 
 // mnuUndo and mnuRedo (Ctrl+Z, Ctrl+Y).

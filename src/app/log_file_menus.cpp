@@ -26,9 +26,13 @@ void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& m
   DropPickedSet(cx);
   // A log of another station leaves the cast of the station shown before behind: its CTD
   // values would be filed with this station's lines (the station files prefer the cast log's
-  // temperatures and salinities to the grid's).
+  // temperatures and salinities to the grid's). So are its O2 draw times, which this
+  // station's O2 box file must not carry.
   const double station = Val(cx.main().ProcBox().text);
-  if (station != shown || station != castStation) ClearCastTables(cx);
+  if (station != shown || station != castStation) {
+    ClearCastTables(cx);
+    ForgetO2DrawTimes(st);
+  }
 }
 
 // The station number of a cast log's name: the 3 characters before ".LOG" in its file name;

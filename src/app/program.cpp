@@ -17,6 +17,7 @@
 #include "samplelog/dic_samples.h"
 #include "samplelog/flask_chooser_window.h"
 #include "samplelog/ph_window.h"
+#include "samplelog/sample_log_grid.h"
 #include "createlog/create_log.h"
 #include "exchange/exchange_window.h"
 #include "ctd/station_loading.h"
@@ -80,33 +81,38 @@ std::vector<FinishedWorksheet> Program::CollectWorksheets(const std::function<vo
 void Program::Start() {
   m_cx.state.CtdFaultsTold.clear();
   RunStartup(m_cx);
+  m_history.Heard(m_cx);
 }
 
 void Program::Restart() {
+  // What the log on screen leaves that is no cell goes with it, as at a station change: a flask
+  // or Prodo set picked up and not put down (its cell is back from the files, and a put-down on
+  // the new log would give it to a second bottle) is dropped, with its message, while the window
+  // is still there; the O2 draw times start anew for the station the start-up shows.
+  DropPickedSet(m_cx);
+  ForgetO2DrawTimes(m_cx.state);
   // The station list stays loaded: the reference list is read once per run, so the restart
   // neither re-reads it (a changed list name would mix two files in StationTable) nor empties it.
   for (const Form* f : m_forms.Loaded()) {
     std::string name = f->Name();
     if (name != kStationListWindow) m_forms.Unload(name);
   }
-  // The program state lives for the whole run (StudyEdited, CastLogRead, the first O2 draw
-  // time...); the start-up reads the configuration into it again. The cast of the station that
-  // was on screen goes, as at a fresh start: the station files read a bottle's CTD values from it.
+  // The program state lives for the whole run (StudyEdited, CastLogRead...); the start-up reads
+  // the configuration into it again. The cast of the station that was on screen goes, as at a
+  // fresh start: the station files read a bottle's CTD values from it.
   ClearCastTables(m_cx);
-  // So does a flask or Prodo set picked up and not put down: its cell is back from the files,
-  // and a put-down on the new log would give it to a second bottle.
-  m_cx.state.PickedText.clear();
   Start();
 }
 
 void Program::Dispatch(const Event& e) {
   if (m_ended || !m_forms.IsLoaded(e.form)) return;
-  const Handler* h = m_handlers.Find(e);
-  if (!h) return;
-  m_cx.state.CtdFaultsTold.clear();
-  m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
-  if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
-  m_checkLog.RefreshIfShown(m_cx);
+  if (const Handler* h = m_handlers.Find(e)) {
+    m_cx.state.CtdFaultsTold.clear();
+    m_history.Around(m_cx, e, [&] { m_edits.Run(m_cx, e, *h); });
+    if (m_forms.IsLoaded(kMainWindow)) m_history.ShowInMenu(m_cx.main());
+    m_checkLog.RefreshIfShown(m_cx, !LogEdits::EditedBy(e));
+  }
+  m_history.Heard(m_cx);
 }
 
 void Program::PressKey(const std::string& keyName) {

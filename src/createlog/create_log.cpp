@@ -118,6 +118,10 @@ void CreateManualLog(Context& cx) {
     cx.prompter.Message("A sample log holds at most 24 bottles.", "Create Sample Log");
     return;
   }
+  // The log on screen goes: a set picked up from it is not put down on the new one, and the draw
+  // times of its O2 temperatures are not the new log's.
+  DropPickedSet(cx);
+  ForgetO2DrawTimes(st);
   ++st.LogsShown;
   for (int r = 1; r <= 25; ++r)
     for (int c = 0; c <= 17; ++c) g.SetText(r, c, {});

@@ -188,7 +188,14 @@ void StationKey(const std::string& orderOcc, std::string& stnnbr, int& castno) {
     if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
     else if (std::isalpha(static_cast<unsigned char>(c))) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
-  stnnbr = digits.empty() ? orderOcc : std::to_string(std::stol(digits));
+  // Leading zeros dropped as text: a station typed with many digits is no number to overflow.
+  std::size_t first = digits.find_first_not_of('0');
+  stnnbr = first == std::string::npos ? (digits.empty() ? std::string() : "0") : digits.substr(first);
+  if (stnnbr.empty()) {  // no digits at all: the name's letters, digits and underscores
+    for (char c : orderOcc)
+      if (IsExchangeIdentifier(std::string(1, c))) stnnbr += c;
+    if (stnnbr.empty()) stnnbr = "0";
+  }
   castno = letter > 'A' ? letter - 'A' + 1 : 1;
 }
 
@@ -270,6 +277,9 @@ std::optional<ExchangeCast> BuildExchangeCast(const SavedStation& s, std::vector
       notes.push_back(bottle + ": sample number " + sampno + " a second time, bottle left out");
       continue;
     }
+    if (std::find(s.overlongRows.begin(), s.overlongRows.end(), static_cast<int>(r)) != s.overlongRows.end())
+      notes.push_back(bottle + ": its line holds more fields than the title line (a comma in a cell), "
+                               "cells taken by position as the load takes them");
     ExchangeBottle b;
     b.sampno = sampno;
     std::string niskin = Trim(row[kNiskin]);

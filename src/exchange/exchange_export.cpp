@@ -1,6 +1,6 @@
 #include "exchange/exchange_export.h"
 
-#include <set>
+#include <map>
 #include <utility>
 
 #include "exchange/exchange_file.h"
@@ -59,7 +59,7 @@ bool ExportExchange(Context& cx, const ExchangeSettings& settings) {
 
   std::vector<ExchangeCast> casts;
   std::vector<std::string> notes, skipped;
-  std::set<std::pair<std::string, int>> keys;
+  std::map<std::pair<std::string, int>, std::string> keys;  // STNNBR and CASTNO, the station that has them
   std::size_t bottles = 0;
   for (const auto& [path, station] : logs) {
     std::string why;
@@ -73,9 +73,9 @@ bool ExportExchange(Context& cx, const ExchangeSettings& settings) {
       skipped.push_back("station " + station + ": " + why);
       continue;
     }
-    if (!keys.insert({cast->stnnbr, cast->castno}).second) {
+    if (auto [it, added] = keys.insert({{cast->stnnbr, cast->castno}, station}); !added) {
       skipped.push_back("station " + station + ": STNNBR " + cast->stnnbr + " CASTNO " +
-                        std::to_string(cast->castno) + " is already exported");
+                        std::to_string(cast->castno) + " are those of station " + it->second + ", already exported");
       continue;
     }
     bottles += cast->bottles.size();

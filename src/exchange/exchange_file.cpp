@@ -20,6 +20,8 @@ std::vector<std::string> ExchangeFileLines(const ExchangeSettings& settings, con
   lines.push_back("# Bottle sampling log of the cruise at sea: a sample drawn and not analysed yet is -999 "
                   "with flag 1, a sample not drawn -999 with flag 9");
   lines.push_back("# CTDTMP and CTDSAL are the shipboard values at the bottle marks, not calibrated (CTD flag 1)");
+  lines.push_back("# STNNBR is the log's station number; CASTNO 1 is the station's cast (or cast A), 2 its "
+                  "cast B, 3 its cast C");
   lines.push_back("# Lines keyed STNNBR CASTNO SAMPNO BTLNBR hold the bottles' remarks, O2 flasks and draw "
                   "temperatures, and samples of kinds without a parameter");
   // Which parameters the casts draw.

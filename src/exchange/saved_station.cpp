@@ -85,6 +85,9 @@ std::optional<SavedStation> ReadSavedStation(const FileSystem& files, const Prog
   s.rows.assign(26, std::vector<std::string>(kMainColumns));
   for (int k = 1; k <= 26; ++k) {
     const auto& f = table[static_cast<std::size_t>(k)];
+    // A comma typed into a cell of a log edited elsewhere (the save writes ";"): the cells are
+    // still taken by position, as the load takes them.
+    if (k > 1 && f.size() > table[1].size()) s.overlongRows.push_back(k - 1);
     for (int j = 0; j < kMainColumns; ++j) {
       if (s.oldLayout && j == 17) break;  // 17 main fields: columns 0 to 11 and 13 to 17
       int col = s.oldLayout && j > 11 ? j + 1 : j;

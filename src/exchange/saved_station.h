@@ -17,6 +17,7 @@ struct SavedStation {
   std::vector<std::string> header;             // the 25 header fields
   std::vector<std::vector<std::string>> rows;  // grid rows 0 to 25, main columns 0 to 17
   bool oldLayout = false;                      // a log of the older layout: no DIC column
+  std::vector<int> overlongRows;               // grid rows whose line holds more fields than the title line
   std::vector<std::string> castEvent;          // the cast log's event line, fields 0 on ("" when none)
   std::vector<std::vector<std::string>> castRows;  // the cast log's rows as CtdLogTable holds them
   std::map<int, double> markerPressure;        // pressure (dbar) at each bottle mark, by mark number

@@ -64,18 +64,18 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
     return Sent::Copied;
   }
   std::string kept;
-  if (files.FileExists(s.share)) {
+  // Kept beside it, so that the share never lacks the file while this one is written.
+  auto keepOld = [&] {
     std::string backup = s.backup;
     if (backup.empty()) {
       DateTime now = NowLocal(cx);
       backup = s.share + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "");
     }
-    // Kept beside it, so that the share never lacks the file while this one is written.
     kept = KeepBackup(files, s.share, backup, s.backupExt);
-    if (kept.empty()) return Sent::Failed;
-  }
+    return !kept.empty();
+  };
   // The bytes as they are: the file keeps its own encoding and line ends (an exchange file's LF).
-  if (!files.WriteBytes(s.share, *local)) return Sent::Failed;
+  if (!files.ReplaceBytesKeeping(s.share, *local, keepOld)) return Sent::Failed;
   note = " copied to " + s.share + (kept.empty() ? std::string() : "; the file there is kept as " + kept);
   // The share now holds this workstation's log: a later save of it must not take it for another's.
   if (SameFile(s.share, cx.state.SharedLogPath)) NoteSharedLogWritten(cx, s.share, lines);

@@ -70,8 +70,9 @@ bool OutputFile::OpenOnce(bool& failed) {
         return false;
       }
       if (a == Answer::Yes) {
-        // The old file stays in place under its own name until the new one replaces it whole.
-        if (KeepBackup(files, m_path, m_target.backupName(m_path), m_target.backupExt).empty()) {
+        // The old file is kept under its backup name when the new one replaces it (Write); a
+        // folder of backups that is not there fails here, before anything is written.
+        if (!files.CanWrite(FreeBackupName(files, m_target.backupName(m_path), m_target.backupExt))) {
           failed = true;
           return false;
         }
@@ -105,7 +106,7 @@ bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::v
     } else if (m_create) {
       std::vector<std::string> all = headerIfNew;
       all.insert(all.end(), lines.begin(), lines.end());
-      ok = m_cx.files.WriteLines(m_path, all, m_target.format);
+      ok = WriteWhole(all);
     } else {
       ok = m_cx.files.AppendLines(m_path, lines);
     }
@@ -118,6 +119,14 @@ bool OutputFile::Write(const std::vector<std::string>& headerIfNew, const std::v
     // Moving to the fallback: it gets its own existence question.
     if (m_path != before && !Open()) return false;
   }
+}
+
+bool OutputFile::WriteWhole(const std::vector<std::string>& lines) {
+  FileSystem& files = m_cx.files;
+  if (!m_target.backupName) return files.WriteLines(m_path, lines, m_target.format);
+  // The file replaced is kept, also one another workstation wrote after the existence question.
+  auto keepOld = [&] { return !KeepBackup(files, m_path, m_target.backupName(m_path), m_target.backupExt).empty(); };
+  return files.ReplaceKeeping(m_path, lines, keepOld, m_target.format);
 }
 
 void OutputFile::NoteWhereWritten() {

@@ -8,14 +8,14 @@
 namespace vont {
 
 // One file that a station writer puts out, with the questions every writer asks about it:
-// the existence question (Yes replaces the file after moving it to its backup name, No
+// the existence question (Yes replaces the file, keeping it under its backup name, No
 // appends, Cancel ends), and the network prompt on any failure (Retry tries the same path
 // again, Cancel switches to the local fallback in the program folder).
 //
-// Open() asks its questions and checks that the file can be written, and touches nothing but
-// the backup (made beside the old file, which stays in place). The content is written in one
-// piece at the end: a new file is put in place whole, an append is one block under the file's
-// lock. A failure on the local fallback asks again; Cancel there gives up with a message naming
+// Open() asks its questions and checks that the file (and its backup) can be written, and
+// touches nothing. The content is written in one piece at the end: under the file's lock the
+// file there is kept under its backup name (the file itself untouched) and the new one put in
+// its place whole; an append is one block under the same lock. A failure on the local fallback asks again; Cancel there gives up with a message naming
 // the file.
 // The network prompt's hint of most writers; the sample log and the O2 box file word it
 // "(ie re-login)".
@@ -44,8 +44,8 @@ class OutputFile {
 
   OutputFile(Context& cx, Target target) : m_cx(cx), m_target(std::move(target)), m_path(m_target.path) {}
 
-  // Existence question, the backup of a file about to be replaced, and the check that the
-  // file can be written. False when the user cancelled or gave up.
+  // Existence question and the check that the file and the backup of a file about to be
+  // replaced can be written. False when the user cancelled or gave up.
   bool Open();
   // Writes the content; 'headerIfNew' first when the file is created rather than appended
   // to. Retries and fallbacks as above; false when the user gave up.
@@ -61,6 +61,8 @@ class OutputFile {
   // The network prompt for the current path: Retry keeps it, Cancel moves to the fallback.
   Next NetworkFailure();
   bool OpenOnce(bool& failed);
+  // Puts the lines in place of the file, keeping the file that is there under its backup name.
+  bool WriteWhole(const std::vector<std::string>& lines);
   // After a write: a local fallback goes on the list of files waiting for the share.
   void NoteWhereWritten();
 

@@ -35,20 +35,33 @@ bool AskRetry(Context& cx, const std::string& path) {
                          Icon::Critical) == Answer::Retry;
 }
 
+// The name an earlier sample log is kept under when the new one replaces it: "_2", "_3"... go
+// before the ".csv" that ends it.
+std::string OverwrittenLogName(const SaveRun& run, const std::string& path) { return path + run.stamp + ".csv"; }
+
 // The sample log on the share was saved by another workstation since this one put its log on
 // screen: the user chooses whether the other log is kept beside this one under a name that
 // says so (the default), or overwritten and kept as an ordinary earlier version. Either way
-// this log is written and the other stays on disk. The name the other log is kept under.
+// this log is written and the other stays on disk. The name the other log is kept under
+// (before a free one is found for it).
 std::string KeptNameOfOtherLog(SaveRun& run, const std::string& path) {
   Context& cx = run.cx;
-  const std::string other =
-      FreeBackupName(cx.files, path.substr(0, path.size() - 4) + "-other" + run.stamp + ".csv", ".csv");
-  const std::string backup = FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv");
+  const std::string other = path.substr(0, path.size() - 4) + "-other" + run.stamp + ".csv";
+  const std::string backup = OverwrittenLogName(run, path);
   Answer a = cx.prompter.Ask(path + " was saved by another workstation since this one loaded or saved it!  Keep both? "
                                     "Y/N (Yes saves this log and keeps the other as " +
-                                 other + "; No overwrites it, keeping it as " + backup + ")",
+                                 FreeBackupName(cx.files, other, ".csv") + "; No overwrites it, keeping it as " +
+                                 FreeBackupName(cx.files, backup, ".csv") + ")",
                              "Log Saved Elsewhere! Keep Both?", Buttons::YesNo, Icon::Warning);
   return a == Answer::Yes ? other : backup;
+}
+
+// Keeps the sample log at path under `kept` (with "_2", "_3"... when it is taken). A log another
+// workstation wrote after this one asked its question (kept still "") is kept as an earlier
+// version.
+bool KeepEarlierLog(SaveRun& run, const std::string& path, std::string kept) {
+  if (kept.empty()) kept = OverwrittenLogName(run, path);
+  return !KeepBackup(run.cx.files, path, kept, Right(kept, 4) == ".csv" ? ".csv" : "").empty();
 }
 
 // The station's sample log file on the share.
@@ -65,22 +78,19 @@ std::string WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lin
   const std::string share = ShareLogPath(st);
   std::string path = share;
   for (;;) {
-    bool ok = true;
+    // Yes and No both keep the earlier file (with ".csv" after Yes, without after No) and
+    // write the new one; a copy kept earlier (two saves in one minute) is never overwritten.
+    std::string kept;
     if (cx.files.FileExists(path)) {
-      // Yes and No both keep the earlier file (with ".csv" after Yes, without after No) and
-      // write the new one; a copy kept earlier (two saves in one minute) is never overwritten.
-      std::string kept;
       if (path == share && SharedLogChanged(cx, path)) {
         kept = KeptNameOfOtherLog(run, path);
       } else {
         Answer a = cx.prompter.Ask(path + " exists!  Overwrite? Y/N", "File Exists! Overwrite?", Buttons::YesNo,
                                    Icon::None);
-        kept = a == Answer::Yes ? FreeBackupName(cx.files, path + run.stamp + ".csv", ".csv")
-                                : FreeBackupName(cx.files, path + run.stamp, "");
+        kept = a == Answer::Yes ? OverwrittenLogName(run, path) : path + run.stamp;
       }
-      ok = !KeepBackup(cx.files, path, kept, Right(kept, 4) == ".csv" ? ".csv" : "").empty();
     }
-    if (ok) ok = cx.files.WriteLines(path, lines);
+    bool ok = cx.files.ReplaceKeeping(path, lines, [&] { return KeepEarlierLog(run, path, kept); });
     if (ok && path == share) {
       NoteSharedLogWritten(cx, path, lines);
       ForgetLocalSave(cx, path);
@@ -148,10 +158,13 @@ std::string CruiseLine(Context& cx, const std::string& prefix, int r) {
 
 // A Yes to the productivity question of the station files makes the cast type PRODO after the
 // sample log was written: the file written at path takes the same cast type, so that every
-// file of the save names one.
-void RewriteSampleLogHeader(Context& cx, const std::string& path, std::vector<std::string> lines) {
+// file of the save names one. A log another workstation saved there meanwhile is kept first.
+void RewriteSampleLogHeader(SaveRun& run, const std::string& path, std::vector<std::string> lines) {
+  Context& cx = run.cx;
+  const std::string written = LinesFingerprint(lines);
   lines[0] = JoinFields(SampleLogHeaderFields(cx));
-  if (!cx.files.WriteLines(path, lines)) {
+  auto keepOther = [&] { return FileFingerprint(cx.files, path) == written || KeepEarlierLog(run, path, ""); };
+  if (!cx.files.ReplaceKeeping(path, lines, keepOther)) {
     cx.prompter.Message("Unable to write to " + path + "; the sample log does not name the cast type " +
                             cx.main().CastType().text + ".",
                         "VONT", Icon::Critical);
@@ -211,7 +224,7 @@ bool SaveStation(Context& cx) {
     cx.main().SetStatus(1, "Saving new csv file...");
     const std::string castType = m.CastType().text;
     WriteStationCsvFiles(cx);
-    if (m.CastType().text != castType) RewriteSampleLogHeader(cx, written, lines);
+    if (m.CastType().text != castType) RewriteSampleLogHeader(run, written, lines);
     cx.main().SetStatus(1, "Saving stacst entry...");
     WriteStaCstEntry(cx);
     cx.main().SetStatus(1, "Printing Sample Log...");
@@ -222,14 +235,22 @@ bool SaveStation(Context& cx) {
   return true;
 }
 
+// Whether the Proc# box names a station to file the log under (not -1, 0 or a text).
+bool ProcBoxNamesStation(Context& cx) { return Val(cx.main().ProcBox().text) > 0; }
+
 }  // namespace
+
+bool RefuseSaveWithoutStation(Context& cx) {
+  if (ProcBoxNamesStation(cx)) return false;
+  cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
+  return true;
+}
 
 bool SaveAll(Context& cx) {
   ProgramState& st = cx.state;
-  // A log to save with no station to file it under (-1, 0, a text): nothing is written, and the
-  // user is told so. The request still ends (Exit quits, NEXT goes on), as when nothing is unsaved.
-  if (!st.LogSaved && Val(cx.main().ProcBox().text) <= 0) {
-    cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
+  // With no station to file the log under nothing is written, a saved log too. The request still
+  // ends (Exit quits, NEXT goes on), as when nothing is unsaved.
+  if (RefuseSaveWithoutStation(cx)) {
     st.FormOnlySave = false;
     cx.main().SetStatus(1, "Sample log NOT saved...");
     return true;
@@ -237,7 +258,9 @@ bool SaveAll(Context& cx) {
   bool save = false;
   if (!st.LogSaved && st.FormOnlySave) {
     save = true;
-  } else if (Val(st.OrderOccStr) > 0 && !st.LogSaved && !st.FormOnlySave) {
+  } else if (!st.LogSaved && !st.FormOnlySave) {
+    // The station the Proc# box names is the one the save files the log under (a number typed
+    // without Enter too), so a log made by hand at a start on no station is asked about as well.
     if (cx.prompter.Ask("Do you want to save the SampleLog & base files?", "Save Data?", Buttons::YesNoCancel,
                         Icon::None) == Answer::Yes) {
       cx.main().SetStatus(1, "Saving sample log files...");
@@ -282,7 +305,8 @@ void RegisterSaveHandlers(HandlerTable& handlers) {
   });
   handlers.On(kMainWindow, "mnuSaveOnlyForm", EventKind::Click, [](Context& cx, const Event&) {
     cx.state.FormOnlySave = true;
-    if (cx.state.LogSaved &&
+    // No question that the save could not follow: without a station it says so itself.
+    if (cx.state.LogSaved && ProcBoxNamesStation(cx) &&
         cx.prompter.Ask("Do you want to save this form? Y/N", "Save the form?", Buttons::YesNo, Icon::None) ==
             Answer::Yes)
       cx.state.LogSaved = false;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,11 +27,6 @@ std::string FolderOf(const std::string& path) {
   auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-std::string TempNameFor(const std::string& target) {
-  return target + std::string(kTempTag) + ThisHost() + "." + std::to_string(::getpid()) + "." +
-         std::to_string(++g_tempCounter);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -83,6 +79,15 @@ std::string WriteTemp(const std::string& target, const std::string& bytes, const
   return temp;
 }
 
+// Renames from to a name that must stay free: never over a file another process put there
+// meanwhile where the file system can tell (elsewhere the name is looked at just before).
+bool RenameToFreeName(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+  struct stat st {};
+  return ::lstat(to.c_str(), &st) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 bool IsFile(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -115,6 +120,11 @@ std::string ReadAll(const std::string& path, bool& ok) {
 }
 
 }  // namespace
+
+std::string TempNameFor(const std::string& target) {
+  return target + std::string(kTempTag) + ThisHost() + "." + std::to_string(::getpid()) + "." +
+         std::to_string(++g_tempCounter);
+}
 
 const std::string& ThisHost() {
   static const std::string host = [] {
@@ -175,8 +185,16 @@ bool KeepCopy(const std::string& from, const std::string& to, const Durability& 
     return false;
   bool ok = false;
   std::string bytes = ReadAll(from, ok);
-  if (!ok || Exists(to)) return false;
-  return ReplaceWhole(to, bytes, d);
+  if (!ok) return false;
+  std::string temp = WriteTemp(to, bytes, d);
+  if (temp.empty()) return false;
+  d.Step(WriteStep::Rename, to);
+  if (!RenameToFreeName(temp, to)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(to), d);
+  return true;
 }
 
 bool ParseTempName(const std::string& fileName, std::string& host, long& pid) {

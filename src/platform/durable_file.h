@@ -53,6 +53,9 @@ bool KeepCopy(const std::string& from, const std::string& to, const Durability& 
 // in the folder (a killed run); those of other workstations and of running processes stay.
 void RemoveStrayFiles(const std::string& folder);
 
+// A new temp name beside target that no other process uses: "<target>.vont-tmp.<host>.<pid>.<n>".
+std::string TempNameFor(const std::string& target);
+
 // The name parts of a temp file "<name>.vont-tmp.<host>.<pid>.<n>"; false for other names.
 bool ParseTempName(const std::string& fileName, std::string& host, long& pid);
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -16,8 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::string_view kLockTag = ".vont-lock";
-
-std::atomic<unsigned long> g_staleCounter{0};
 
 long long NowEpoch() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -119,18 +116,18 @@ bool FileLock::TakeOverStale() {
   if (!ok) return errno == ENOENT;  // gone meanwhile: try again at once
   LockInfo info;
   bool stale;
-  if (ParseContent(content, info)) {
-    stale = info.host == ThisHost() ? !ProcessAlive(info.pid) : NowEpoch() - info.time > kStaleLock.count();
+  if (ParseContent(content, info) && info.host == ThisHost()) {
+    stale = !ProcessAlive(info.pid);
   } else {
-    // Created and not yet written, or left so by a killed process: its age tells.
-    struct stat st {};
-    stale = ::stat(m_path.c_str(), &st) == 0 && NowEpoch() - st.st_mtime > kStaleLock.count();
+    // Another workstation's, or one created and not yet written (or left so by a killed
+    // process): its age tells.
+    stale = AgeSeconds() > kStaleLock.count();
   }
   if (!stale) return false;
   // Moved aside first, so that of two workstations taking it over only one succeeds; one that
-  // moved a lock taken meanwhile by a third puts it back.
-  std::string aside = m_path + ".stale." + ThisHost() + "." + std::to_string(::getpid()) + "." +
-                      std::to_string(++g_staleCounter);
+  // moved a lock taken meanwhile by a third puts it back. The name is a temp name of this
+  // process, which the next start removes should this one be killed now.
+  std::string aside = TempNameFor(m_path);
   if (::rename(m_path.c_str(), aside.c_str()) != 0) return errno == ENOENT;
   bool same = false;
   std::string moved = ReadSmall(aside, same);
@@ -142,6 +139,24 @@ bool FileLock::TakeOverStale() {
     ::rename(aside.c_str(), m_path.c_str());
   ::unlink(aside.c_str());
   return false;
+}
+
+long long FileLock::AgeSeconds() {
+  struct stat lock {};
+  if (::stat(m_path.c_str(), &lock) != 0) return -1;
+  if (!m_fileClockAhead) {
+    // The time of a file just made beside the lock is the file system's clock now.
+    m_fileClockAhead = 0;
+    std::string probe = TempNameFor(m_path);
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      struct stat st {};
+      if (::fstat(fd, &st) == 0) m_fileClockAhead = st.st_mtime - NowEpoch();
+      ::close(fd);
+      ::unlink(probe.c_str());
+    }
+  }
+  return NowEpoch() + *m_fileClockAhead - lock.st_mtime;
 }
 
 }  // namespace vont

@@ -35,6 +35,13 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+std::string LineBytes(const std::vector<std::string>& lines, TextFormat format) {
+  if (format == TextFormat::Cp1252CrLf) return CrLfLines(lines);
+  std::string bytes;
+  for (const auto& l : lines) bytes += Cp1252ToUtf8(l) + "\n";
+  return bytes;
+}
+
 std::vector<std::string> SplitComponents(const std::string& path) {
   std::vector<std::string> parts;
   std::string cur;
@@ -60,6 +67,16 @@ bool IsUnder(const std::string& hostPath, const std::string& hostFolder) {
   if (path.size() <= folder.size()) return false;
   if (path.compare(0, folder.size(), folder) != 0) return false;
   return folder.back() == '/' || path[folder.size()] == '/';
+}
+
+// Whether a file is at the host path; nullopt when the file system cannot tell (a share that
+// answers with an error), which a write must not take for a missing file.
+std::optional<bool> FileThere(const std::string& host) {
+  std::error_code ec;
+  fs::file_status st = fs::status(host, ec);
+  if (st.type() == fs::file_type::not_found) return false;
+  if (ec) return std::nullopt;
+  return true;
 }
 
 }  // namespace
@@ -202,10 +219,27 @@ bool FileSystem::WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool FileSystem::WriteLines(const std::string& path, const std::vector<std::string>& lines, TextFormat format) {
-  if (format == TextFormat::Cp1252CrLf) return WriteBytes(path, CrLfLines(lines));
-  std::string bytes;
-  for (const auto& l : lines) bytes += Cp1252ToUtf8(l) + "\n";
-  return WriteBytes(path, bytes);
+  return WriteBytes(path, LineBytes(lines, format));
+}
+
+bool FileSystem::ReplaceKeeping(const std::string& path, const std::vector<std::string>& lines,
+                                const std::function<bool()>& keepOld, TextFormat format) {
+  return ReplaceBytesKeeping(path, LineBytes(lines, format), keepOld);
+}
+
+bool FileSystem::ReplaceBytesKeeping(const std::string& path, const std::string& bytes,
+                                     const std::function<bool()>& keepOld) {
+  m_lockHolder.clear();
+  std::string host = WritableHost(path);
+  if (host.empty()) return false;
+  FileLock lock(host, m_lockWait, m_durability);
+  if (!lock.held()) {
+    m_lockHolder = lock.holder();
+    return false;
+  }
+  std::optional<bool> there = FileThere(host);
+  if (!there || (*there && !keepOld())) return false;
+  return ReplaceWhole(host, bytes, m_durability);
 }
 
 bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines,
@@ -219,8 +253,9 @@ bool FileSystem::AppendLines(const std::string& path, const std::vector<std::str
     return false;
   }
   std::string bytes;
-  std::error_code ec;
-  if (fs::exists(host, ec)) {
+  std::optional<bool> there = FileThere(host);
+  if (!there) return false;
+  if (*there) {
     // Read under the lock, so it holds every line another workstation appended before.
     std::ifstream in(host, std::ios::binary);
     if (!in) return false;

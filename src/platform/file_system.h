@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,6 +45,15 @@ class FileSystem {
   bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                   TextFormat format = TextFormat::Cp1252CrLf);
   bool WriteBytes(const std::string& path, const std::string& bytes);
+  // Writes the whole file as WriteLines does, first keeping the file that is there: keepOld is
+  // called when the file exists and keeps it under another name (KeepCopy), false from it fails
+  // the write with the file untouched. The look, the keeping and the replace are made under the
+  // file's lock (the one appends take), so that of two workstations replacing one file the later
+  // keeps the version the earlier put there: no version is lost. When another workstation holds
+  // the lock longer than the lock wait, the write fails and LockHolder() names it.
+  bool ReplaceKeeping(const std::string& path, const std::vector<std::string>& lines,
+                      const std::function<bool()>& keepOld, TextFormat format = TextFormat::Cp1252CrLf);
+  bool ReplaceBytesKeeping(const std::string& path, const std::string& bytes, const std::function<bool()>& keepOld);
   // Appends lines as one block, with headerIfNew first when the file is missing or empty.
   // Under the file's lock (shared by every workstation) the file is read and replaced by its
   // old content and the new lines, as WriteBytes does: no workstation's lines are lost or

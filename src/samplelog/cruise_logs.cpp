@@ -57,26 +57,30 @@ void CruiseLogs::Read(const FileSystem& files, SavedLog& log) {
     for (std::string& n : DicNumbersOf(field(lines[std::size_t(r + 1)], kDIC))) log.dic.push_back(std::move(n));
 }
 
-void CruiseLogs::Refresh(const FileSystem& files, const std::string& logsPath, const std::string& studyCode) {
-  if (logsPath != m_folder) {
+void CruiseLogs::Refresh(const FileSystem& files, const std::vector<std::string>& folders,
+                         const std::string& studyCode) {
+  if (folders != m_folders) {
     m_logs.clear();
-    m_folder = logsPath;
+    m_folders = folders;
   }
   const std::string study = Upper(studyCode);
   std::map<std::string, SavedLog> now;
-  for (FileSystem::FileStamp& stamp : files.Stamps(logsPath)) {
-    const std::string key = Upper(stamp.name);
-    std::string station;
-    if (!StationOfName(key, study, station)) continue;
-    auto known = m_logs.find(key);
-    if (known != m_logs.end() && known->second.stamp == stamp) {
-      now.emplace(key, std::move(known->second));
-      continue;
+  for (const std::string& folder : folders)
+    for (FileSystem::FileStamp& stamp : files.Stamps(folder)) {
+      std::string station;
+      if (!StationOfName(Upper(stamp.name), study, station)) continue;
+      const std::string path = folder + stamp.name;
+      const std::string key = Upper(path);
+      if (now.contains(key)) continue;  // one folder named twice
+      auto known = m_logs.find(key);
+      if (known != m_logs.end() && known->second.stamp == stamp) {
+        now.emplace(key, std::move(known->second));
+        continue;
+      }
+      SavedLog log{stamp, station, path, {}, {}};
+      Read(files, log);
+      now.emplace(key, std::move(log));
     }
-    SavedLog log{stamp, station, logsPath + stamp.name, {}, {}};
-    Read(files, log);
-    now.emplace(key, std::move(log));
-  }
   m_logs = std::move(now);
   m_logsOf.clear();
   for (const auto& [key, log] : m_logs)
@@ -86,19 +90,24 @@ void CruiseLogs::Refresh(const FileSystem& files, const std::string& logsPath, c
     }
 }
 
-std::vector<Finding> CruiseLogs::Findings(const Grid& g, const std::string& ownLog) const {
-  const std::string own = Upper(ownLog);
+std::vector<Finding> CruiseLogs::Findings(const Grid& g, const std::string& ownStation) const {
+  const std::string own = Upper(ownStation);
   std::vector<Finding> out;
   const int last = LastBottleRow(g);
   for (int r = 1; r <= last; ++r)
     for (const std::string& n : DicNumbersOf(g.Text(r, kDIC))) {
       auto it = m_logsOf.find(n);
       if (it == m_logsOf.end()) continue;
-      std::string others;
+      // A station saved on the share and in the program folder counts once.
+      std::vector<std::string> stations;
       for (const std::string& key : it->second)
-        if (key != own) others += (others.empty() ? "" : ", ") + m_logs.at(key).station;
-      if (!others.empty())
-        out.push_back({r, kDIC, RowPrefix(r) + "DIC number " + n + " is also in the saved log of station " + others});
+        if (const std::string& st = m_logs.at(key).station; st != own) stations.push_back(st);
+      std::sort(stations.begin(), stations.end());
+      stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+      if (stations.empty()) continue;
+      std::string text = RowPrefix(r) + "DIC number " + n + " is also in the saved log of station " + stations[0];
+      for (std::size_t i = 1; i < stations.size(); ++i) text += ", " + stations[i];
+      out.push_back({r, kDIC, text});
     }
   for (const auto& [key, log] : m_logs)
     if (!log.problem.empty()) out.push_back({-1, -1, "Saved log " + log.path + " " + log.problem});

@@ -78,15 +78,6 @@ void SaveFlaskFile(Context& cx) {
     cx.prompter.Message("O2 case " + caseText + " has no flask file; the flask changes were not saved.");
     return;
   }
-  // The old file is kept under its backup name and then replaced in one step, so a failed
-  // write leaves the case with its old file.
-  if (cx.files.FileExists(path)) {
-    std::string backup = FlaskBackupName(cx.files, path, DateTime{cx.clock.NowLocalSeconds()});
-    if (backup.empty() || !cx.files.KeepCopy(path, backup)) {
-      cx.prompter.Message("Unable to keep a copy of " + path + "; the flask changes were not saved.");
-      return;
-    }
-  }
   // A row without a flask keeps the file's own flask: the flasks read last may have been
   // emptied by a station change, or be another case's (a saved log names its own case), and
   // the case would lose its flasks or take another case's. A file not written yet takes the
@@ -102,8 +93,17 @@ void SaveFlaskFile(Context& cx) {
     else if (!exists) lines.push_back(cx.state.FlaskList[std::size_t(r)]);
     else lines.push_back(i < own.size() ? own[i] : std::string());
   }
-  if (!cx.files.WriteLines(path, lines))
-    cx.prompter.Message("Unable to write to " + path + "; the flask changes were not saved.");
+  // The old file is kept under its backup name and then replaced in one step, so a failed
+  // write leaves the case with its old file.
+  bool kept = true;
+  auto keepOld = [&] {
+    std::string backup = FlaskBackupName(cx.files, path, DateTime{cx.clock.NowLocalSeconds()});
+    kept = !backup.empty() && cx.files.KeepCopy(path, backup);
+    return kept;
+  };
+  if (!cx.files.ReplaceKeeping(path, lines, keepOld))
+    cx.prompter.Message((kept ? "Unable to write to " : "Unable to keep a copy of ") + path +
+                        "; the flask changes were not saved.");
 }
 
 }  // namespace vont

@@ -54,7 +54,18 @@ bool LogSnapshot::SameContent(const LogSnapshot& o) const {
 }
 
 bool LogSnapshot::SameLog(const LogSnapshot& o) const {
-  return SameContent(o) && mainColor == o.mainColor && partnerColor == o.partnerColor && SameLogScalars(more, o.more);
+  return SameContent(o) && mainColor == o.mainColor && partnerColor == o.partnerColor && header == o.header &&
+         flaskList == o.flaskList && SameLogScalars(more, o.more);
+}
+
+HeaderPicks TakeHeaderPicks(Context& cx) {
+  HeaderPicks h;
+  if (cx.forms.IsLoaded(kMainWindow)) {
+    h.o2Case = cx.main().O2Case().text;
+    h.castType = cx.main().CastType().text;
+  }
+  if (PartnerForm* p = PartnerWindow(cx)) h.partnerCastType = p->CastType().text;
+  return h;
 }
 
 LogSnapshot TakeLogSnapshot(Context& cx) {
@@ -65,6 +76,8 @@ LogSnapshot TakeLogSnapshot(Context& cx) {
   const ProgramState& st = cx.state;
   s.castLog = st.CtdLogTable;
   s.picked = st.PickedText;
+  s.header = TakeHeaderPicks(cx);
+  s.flaskList = st.FlaskList;
   LogSnapshot::Scalars& v = s.more;
   v.pickedRow = st.PickedRow;
   v.pickedCol = st.PickedCol;
@@ -105,13 +118,24 @@ LogChange DiffLogs(const LogSnapshot& before, const LogSnapshot& after) {
         if (cb.Get(r, c) != ca.Get(r, c)) d.cells.push_back({LogChange::Table::CastLog, r, c, cb.Get(r, c), ca.Get(r, c), 0, 0});
   d.pickedBefore = before.picked;
   d.pickedAfter = after.picked;
+  d.headerBefore = before.header;
+  d.headerAfter = after.header;
+  d.flasksBefore = before.flaskList;
+  d.flasksAfter = after.flaskList;
   d.before = before.more;
   d.after = after.more;
   return d;
 }
 
 bool LogChange::ChangesLog() const {
-  return !cells.empty() || pickedBefore != pickedAfter || !SameLogScalars(before, after);
+  return !cells.empty() || pickedBefore != pickedAfter || headerBefore != headerAfter || flasksBefore != flasksAfter ||
+         !SameLogScalars(before, after);
+}
+
+bool LogChange::ChangesContent() const {
+  return pickedBefore != pickedAfter || std::any_of(cells.begin(), cells.end(), [](const Cell& c) {
+           return c.before != c.after || HeldColor(c.colorBefore) != HeldColor(c.colorAfter);
+         });
 }
 
 void LogChange::Extend(const LogChange& later) {
@@ -127,6 +151,8 @@ void LogChange::Extend(const LogChange& later) {
   // A key that took back what the keys before it typed leaves the cell as it was.
   std::erase_if(cells, [](const Cell& c) { return c.before == c.after && c.colorBefore == c.colorAfter; });
   pickedAfter = later.pickedAfter;
+  headerAfter = later.headerAfter;
+  flasksAfter = later.flasksAfter;
   after = later.after;
 }
 
@@ -167,6 +193,12 @@ void ApplyLogSide(Context& cx, const LogChange& change, bool before) {
     st.PickedRow = v.pickedRow;
     st.PickedCol = v.pickedCol;
   }
+  const HeaderPicks& header = before ? change.headerBefore : change.headerAfter;
+  const HeaderPicks& headerOther = before ? change.headerAfter : change.headerBefore;
+  put(main.O2Case().text, header.o2Case, headerOther.o2Case);
+  put(main.CastType().text, header.castType, headerOther.castType);
+  if (PartnerForm* parn = PartnerWindow(cx)) put(parn->CastType().text, header.partnerCastType, headerOther.partnerCastType);
+  put(st.FlaskList, before ? change.flasksBefore : change.flasksAfter, before ? change.flasksAfter : change.flasksBefore);
   put(st.SaltSampleNo, v.saltSampleNo, other.saltSampleNo);
   put(main.Menu("mnuHighlights").checked, v.highlights, other.highlights);
   put(main.Menu("mnuBtl12").checked, v.btl12, other.btl12);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,17 +8,30 @@
 
 namespace vont {
 
+// The header boxes that a pick changes together with cells of the grid: the O2 case (its
+// flasks) and the cast type (its productivity sets), with the partner window's cast type.
+struct HeaderPicks {
+  std::string o2Case, castType, partnerCastType;
+  bool operator==(const HeaderPicks&) const = default;
+};
+
+// The header boxes as they are now.
+HeaderPicks TakeHeaderPicks(Context& cx);
+
 // What the station's log holds on screen, as an edit can change it: the cell texts and
 // colours of the main and the partner grid, the cast-log rows that move with the bottle rows,
 // the flask or productivity set picked up and not put down yet, and what an undo puts back
-// with them (the running numbers, the check marks of "Row Highlights" and "12Btl Sampling",
-// the cells the handlers remember, the current cell).
+// with them (the O2 case and cast type boxes and the case's flask list, the running numbers,
+// the check marks of "Row Highlights" and "12Btl Sampling", the cells the handlers remember,
+// the current cell).
 struct LogSnapshot {
   std::vector<std::string> mainText, partnerText;
   std::vector<int> mainColor, partnerColor;  // the grids' own values (Grid::kDefaultColor: never painted)
   int mainCols = 0, partnerCols = 0;
   StringTable castLog;
   std::string picked;
+  HeaderPicks header;
+  std::array<std::string, 25> flaskList;  // the O2 case's flasks by bottle row, for the clicks that fill them
 
   struct Scalars {
     int pickedRow = 0, pickedCol = 0;
@@ -38,8 +52,9 @@ struct LogSnapshot {
   // the banding grey of Row Highlights counting as white (it is how the rows are shown, not
   // what they hold).
   bool SameContent(const LogSnapshot& o) const;
-  // The same log for an undo: the content, the colours as set, the running numbers and the
-  // check marks; the cursor and the remembered cells alone make no difference.
+  // The same log for an undo: the content, the colours as set, the header picks and the flask
+  // list, the running numbers and the check marks; the cursor and the remembered cells alone
+  // make no difference.
   bool SameLog(const LogSnapshot& o) const;
 };
 
@@ -59,10 +74,14 @@ struct LogChange {
   };
   std::vector<Cell> cells;
   std::string pickedBefore, pickedAfter;
+  HeaderPicks headerBefore, headerAfter;
+  std::array<std::string, 25> flasksBefore, flasksAfter;
   LogSnapshot::Scalars before, after;
 
   // Whether the log itself changed (the cursor and the handlers' remembered cells alone do not).
   bool ChangesLog() const;
+  // Whether what the save writes changed (as LogSnapshot::SameContent tells it).
+  bool ChangesContent() const;
   // Folds a later change of the same log into this one (typing that goes on in one cell).
   void Extend(const LogChange& later);
 };

@@ -53,12 +53,16 @@ void DropPickedSet(Context& cx) {
   st.PickedText.clear();
 }
 
+void ForgetO2DrawTimes(ProgramState& st) {
+  st.O2DrawStartTime.clear();
+  st.O2DrawEndTime.clear();
+}
+
 void ClearGrid(Context& cx) {
   // What the station left behind that is no cell: a set picked up and not put down, and the
   // O2 draw times, which the next station's O2 box file must not carry.
   DropPickedSet(cx);
-  cx.state.O2DrawStartTime.clear();
-  cx.state.O2DrawEndTime.clear();
+  ForgetO2DrawTimes(cx.state);
   ++cx.state.LogsShown;
   Grid& g = cx.grid();
   bool banding = RowHighlightsOn(cx);

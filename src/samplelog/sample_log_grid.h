@@ -24,6 +24,8 @@ void ClearGrid(Context& cx);
 // A flask or productivity set picked up and not put down is dropped, with a message naming it,
 // before another log takes the grid (it would be put down on that log).
 void DropPickedSet(Context& cx);
+// The O2 draw times start anew: the next O2 box file carries the draws of the log that comes.
+void ForgetO2DrawTimes(ProgramState& st);
 // The bottles in use: the last row whose Depth or Sample cell holds something. With the depths
 // of every bottle present it is the number of rows with a depth; a log made by hand without
 // depths, or with a line whose depth is not known, still has all its bottles counted.

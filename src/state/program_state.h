@@ -11,7 +11,9 @@
 
 namespace vont {
 
-// The program-wide state: one object, owned by the program, passed to every procedure.
+// The program-wide state: one object, owned by the program, passed to every procedure. Each
+// field is described in state/program_state_fields.h (its name, whether the dump shows it): the
+// build stops on a field that is not.
 struct ProgramState {
   ConfigValues Holdcfg;  // the configuration values, by name
 

@@ -1,6 +1,26 @@
 """A strict check of a WHP-Exchange bottle file, as the data office's reader
 (cchdo.hydro.read_exchange) reads one and as the format's rules ask beyond it.
 
+The reader itself is no Debian package (it and its parameter list cchdo.params come only from
+PyPI), so it cannot run in these tests; this checker refuses what it refuses:
+  - a byte-order mark, bytes that are not UTF-8, a first line not starting with BOTTLE;
+  - a line end the reader's str.splitlines() sees inside a line (VT, FF, FS, GS, RS, NEL, LS, PS);
+  - a units line with more or fewer fields than the parameter line (this checker refuses the
+    empty trailing fields the reader drops, too);
+  - a parameter/unit pair not in its list, a name twice, a flag column without its parameter
+    or for a parameter that takes none;
+  - a data line whose field count differs from the parameter line (its data block is one array);
+  - a numeric field with other characters than 0-9 . - or that is no number, an empty field;
+  - a missing EXPOCODE, STNNBR, CASTNO, SAMPNO, DATE, TIME, LATITUDE, LONGITUDE or CTDPRS;
+  - two lines of a cast with one SAMPNO, a cast with two values of a per-cast parameter;
+  - a DATE that is no YYYYMMDD date, a TIME that is no hhmm time (2400 allowed);
+  - a flag code not in its table (the CTD table has no 8), a flag that does not agree with the
+    value (-999 with 1, 5 or 9, or CTD 5 or 9; a real value with every other code), the reader
+    checking numeric columns only, this checker text columns too;
+  - no END_DATA line.
+Beyond the reader it checks the stamp, flag 0, identifiers' characters, the EXPOCODE's form and
+the positions' ranges.
+
 check_exchange(data) -> (problems, parsed): data are the file's bytes; problems the list of
 rules broken (empty for a sound file); parsed the file's parts for further checks.
 """
@@ -57,6 +77,9 @@ COORDINATES = ["EXPOCODE", "STNNBR", "CASTNO", "SAMPNO", "DATE", "TIME", "LATITU
 IDENTIFIER = re.compile(r"^[0-9A-Za-z_]+$")
 NUMBER = re.compile(r"^-?[0-9]*\.?[0-9]+$|^-?[0-9]+\.?$")
 STAMP = re.compile(r"^BOTTLE,(\d{8})[A-Z0-9]+$")
+# Characters besides LF and CR (checked apart) that end a line for str.splitlines(), which the
+# reader splits the file with.
+LINE_BREAKS = re.compile("[\x0b\x0c\x1c\x1d\x1e\x85\u2028\u2029]")
 
 
 def missing(value):
@@ -79,6 +102,9 @@ def check_exchange(data):
     lines = text.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
+    for ln, line in enumerate(lines, start=1):
+        if LINE_BREAKS.search(line):
+            problems.append(f"line {ln}: holds a character the reader takes as a line end")
     m = STAMP.match(lines[0])
     if not m:
         problems.append(f"stamp line {lines[0]!r} is not BOTTLE,YYYYMMDD followed by the writer's code in capitals")
@@ -171,11 +197,13 @@ def check_exchange(data):
         if len(e) > 14 or not re.match(r"^[0-9A-Z]{4}\d{8}", e):
             problems.append(f"line {ln}: EXPOCODE {e!r} is not a ship code and a date, 14 characters at most")
         try:
-            datetime.strptime(row.get("DATE", ""), "%Y%m%d")
+            if not re.match(r"^\d{8}$", row.get("DATE", "")):
+                raise ValueError
+            datetime.strptime(row["DATE"], "%Y%m%d")
         except ValueError:
             problems.append(f"line {ln}: DATE {row.get('DATE')!r} is not YYYYMMDD")
         t = row.get("TIME")
-        if t is not None and not (re.match(r"^\d{4}$", t) and int(t[:2]) <= 24 and int(t[2:]) <= 59):
+        if t is not None and t != "2400" and not (re.match(r"^\d{4}$", t) and int(t[:2]) <= 23 and int(t[2:]) <= 59):
             problems.append(f"line {ln}: TIME {t!r} is not hhmm")
         for n, limit in (("LATITUDE", 90), ("LONGITUDE", 180)):
             if NUMBER.match(row.get(n, "")) and abs(float(row[n])) > limit:

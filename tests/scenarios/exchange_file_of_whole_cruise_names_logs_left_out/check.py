@@ -7,6 +7,11 @@ s.equal(len(exports), 2, "two exports, each ending with its message")
 text = exports[0]["text"] if exports else ""
 s.expect(text.startswith("Wrote Q:\\CODES\\0701\\exchange\\33RO20070705_hy1.csv: 4 stations, 13 bottles."), text)
 s.expect("station 004: it has no position" in text, "the log without a position is named: " + text)
+s.expect("station 006: it has no cast time" in text, "the log without a cast time is named: " + text)
+s.expect("station 002A: STNNBR 2 CASTNO 1 are those of station 002, already exported" in text,
+         "a cast A beside the station's cast is named, not written twice: " + text)
+s.expect("station 002B row 1: its line holds more fields than the title line" in text,
+         "the bottle whose log line holds a typed comma is named: " + text)
 s.expect("0701005SLog.csv: it could not be read" in text, "the unreadable log is named: " + text)
 s.expect("station 002 row 2: no Niskin number" in text, "the bottle without Niskin number is named")
 s.equal(exports[0]["icon"] if exports else None, "warning", "a message with gaps is a warning")
@@ -47,7 +52,10 @@ for want in ["# STNNBR 1 CASTNO 1 SAMPNO 05 BTLNBR 05: Prodo sample 1ABC",
              "# STNNBR 1 CASTNO 1 SAMPNO 02 BTLNBR 02: Isot sample 02",
              "# STNNBR 1 CASTNO 1 SAMPNO 01 BTLNBR 01: O2 flask 401, draw temperature 5.1 C",
              "# STNNBR 1 CASTNO 1 SAMPNO 04 BTLNBR -999: Niskin 04, no samples drawn",
-             "# STNNBR 2 CASTNO 2: station 002B, line 93.3 station 50.0, cast type ROS"]:
+             "# STNNBR 2 CASTNO 2: station 002B, line 93.3 station 50.0, cast type ROS",
+             "# STNNBR 2 CASTNO 2 SAMPNO 01 BTLNBR 01: remark: Bubble",
+             "# STNNBR is the log's station number; CASTNO 1 is the station's cast (or cast A), 2 its cast B, "
+             "3 its cast C"]:
     s.expect(want in comments, "comment " + want)
 s.equal(s.lines("c", "vont", "Exchange.cfg", crlf=True), ["33RO20070705", "CALCOFI", "OCEUCSDABC", "CRUISE"],
         "the window's values kept")

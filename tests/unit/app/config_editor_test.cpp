@@ -150,11 +150,12 @@ TEST(ConfigEditor, RestartReloadsTheMainWindowWithTheNewValues) {
   EXPECT_EQ(h.G().Text(3, 6), "") << "the main window was loaded again";
   EXPECT_TRUE(h.W("frmSampForm").visible());
   EXPECT_FALSE(h.program->forms().IsLoaded(kConfigEditor));
-  EXPECT_EQ(h.S().O2DrawStartTime, "10:15") << "the draw start time is the first of the run";
+  EXPECT_EQ(h.S().O2DrawStartTime, "") << "the draw times start anew with the log the restart shows";
 }
 
-// A flask picked up before the restart has its cell back from the station's files: it is not
-// held for a put-down on the restarted log, which would give that flask to two bottles.
+// A flask picked up before the restart has its cell back from the station's files: it is
+// dropped, with a message, not held for a put-down on the restarted log, which would give that
+// flask to two bottles.
 TEST(ConfigEditor, RestartDropsAPickedUpFlask) {
   Harness h;
   h.program->Start();
@@ -164,6 +165,7 @@ TEST(ConfigEditor, RestartDropsAPickedUpFlask) {
   h.actions->Menu("mnuEditCfg");
   h.prompter.Queue({Answer::Yes});
   h.actions->Push(kConfigEditor, "Command1(0)");
+  EXPECT_TRUE(h.Said("Flask 207 was picked up from row 3 and not put down; it is dropped."));
   EXPECT_EQ(h.S().PickedText, "");
   h.actions->GridClick(4, 5);
   EXPECT_NE(h.G().Text(4, 5), "207");

@@ -7,9 +7,11 @@
 #include "form/combo_fill.h"
 #include "support/editing_harness.h"
 #include "samplelog/bottle_schemes.h"
+#include "samplelog/flask_chooser_window.h"
 #include "samplelog/grid_editing.h"
 #include "samplelog/initials_window.h"
 #include "samplelog/ph_window.h"
+#include "samplelog/sample_log_grid.h"
 
 namespace vont::test {
 namespace {
@@ -23,16 +25,18 @@ void TenBottleLog(Harness& h) {
 }
 
 // What an undo must put back, read from the dump as a user or a script sees it: both grids'
-// texts and colours, the cast log, what is in the hand, the running numbers and the menus'
-// check marks.
+// texts and colours, the cast log, what is in the hand, the running numbers, the menus'
+// check marks, the O2 case and cast type boxes and the case's flasks.
 nlohmann::json LogState(Harness& h) {
   nlohmann::json w = DumpWindows(h.program->forms(), 0);
   nlohmann::json s = DumpState(h.S());
   nlohmann::json main = w["frmSampForm"];
   nlohmann::json out{{"main", {main["grid"]["text"], main["grid"]["color"]}},
-                     {"checks", {main["menus"]["mnuHighlights"]["checked"], main["menus"]["mnuBtl12"]["checked"]}}};
-  if (w.contains("frmPARN")) out["partner"] = {w["frmPARN"]["grid"]["text"], w["frmPARN"]["grid"]["color"]};
-  for (const char* k : {"CtdLogTable", "PickedText", "SaltSampleNo", "Holdcfg", "LastBottle", "CastRowCount"})
+                     {"checks", {main["menus"]["mnuHighlights"]["checked"], main["menus"]["mnuBtl12"]["checked"]}},
+                     {"boxes", {main["controls"]["Combo1(4)"]["text"], main["controls"]["Combo1(2)"]["text"]}}};
+  if (w.contains("frmPARN"))
+    out["partner"] = {w["frmPARN"]["grid"]["text"], w["frmPARN"]["grid"]["color"], w["frmPARN"]["controls"]["Combo1(2)"]["text"]};
+  for (const char* k : {"CtdLogTable", "PickedText", "SaltSampleNo", "Holdcfg", "LastBottle", "CastRowCount", "FlaskList"})
     out[k] = s[k];
   return out;
 }
@@ -72,7 +76,47 @@ TEST(UndoRedo, EachKindOfChangeIsOneStepTakenBackAndRedoneExactly) {
          h.actions->GridDblClick(1, 5);  // 101 in the hand
        },
        [](Harness& h) { h.actions->GridClick(2, 5); }},  // the swap
+      {"Flask Pick-Up",
+       [](Harness& h) {
+         h.actions->GridSelect(3, 5);
+         h.actions->GridType("103");
+       },
+       [](Harness& h) { h.actions->GridDblClick(3, 5); }},
       {"Prodo Pick-Up", {}, [](Harness& h) { h.actions->GridDblClick(4, 11); }},
+      {"Prodo Put-Down",
+       [](Harness& h) {
+         h.actions->GridClick(4, 11);  // the set 4ABC
+         h.actions->GridDblClick(4, 11);
+       },
+       [](Harness& h) { h.actions->GridClick(6, 11); }},
+      {"O2 Case", [](Harness& h) { h.root.Write("c/vont/O2Case02.txt", "211\r\n212\r\n213\r\n"); },
+       [](Harness& h) { ASSERT_TRUE(h.actions->Pick(kMainWindow, "Combo1(4)", "02")); }},
+      {"Cast Type",
+       [](Harness& h) {  // the station's productivity file: one set, on bottle 3
+         h.root.Write("q/codes/2007/0701/Prodo/PRD" + h.W(kMainWindow)["Text1(0)"].text, "a\r\nb\r\nc\r\nd\r\n  3\r\n");
+       },
+       [](Harness& h) {
+         ASSERT_TRUE(h.actions->Pick(kMainWindow, "Combo1(2)", "PRODO"));
+         EXPECT_EQ(h.G().Text(3, kProdo), "1ABC");
+       }},
+      {"First Flask",
+       [](Harness& h) {
+         std::string flasks;
+         for (int f = 201; f <= 224; ++f) flasks += std::to_string(f) + "\r\n";
+         h.root.Write("c/vont/O2Case02.txt", flasks);
+         h.W(kMainWindow)["Combo1(4)"].items.push_back("02 cont'd");  // as a case list may have it
+         ASSERT_TRUE(h.actions->Pick(kMainWindow, "Combo1(4)", "02 cont'd"));
+       },
+       [](Harness& h) {
+         h.actions->SelectOption(kFlaskChooserWindow, "Option1(3)");
+         h.actions->Push(kFlaskChooserWindow, "Command1(0)");
+       }},
+      {"DIC Check",
+       [](Harness& h) {
+         h.W(kMainWindow)["Combo1(0)"].text = "90.0";
+         h.W(kMainWindow)["Combo1(1)"].text = "90.0";
+       },
+       [](Harness& h) { h.actions->Menu("mnuDIC"); }},
       {"O2 Temperature", {},
        [](Harness& h) {
          h.actions->GridSelect(4, 6);
@@ -197,6 +241,25 @@ TEST(UndoRedo, DicNumbersGoBackOnlyWhileTheyAreTheLastIssued) {
   EXPECT_TRUE(h.Said("the numbers it handed out stay spent: the Last DIC Sample # stays 233."));
 }
 
+// An undone take-back puts its numbers back in the log: were numbers issued since, they may
+// stand there twice, and the running number never falls below them.
+TEST(UndoRedo, DicNumbersPutBackAfterOthersWereIssuedAreSaid) {
+  Harness h;
+  TenBottleLog(h);
+  h.actions->GridDblClick(4, 12);
+  h.prompter.Queue({Answer::No});  // a second number
+  h.actions->GridDblClick(4, 12);
+  h.prompter.Queue({Answer::Yes});  // both taken back
+  h.actions->GridDblClick(4, 12);
+  ASSERT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "230");
+  h.S().Holdcfg[Cfg::PhCheckSamples] = "1";
+  h.actions->Menu("mnuPH");  // 231 goes to a pH check
+  h.actions->Key("Ctrl+Z");
+  EXPECT_EQ(h.G().Text(4, 12), "231/232");
+  EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "232");
+  EXPECT_TRUE(h.Said("the numbers it puts back may be in use twice (Check Log lists them); the Last DIC Sample # is now 232."));
+}
+
 TEST(UndoRedo, HistoryBelongsToTheStationOnScreen) {
   Harness h;
   TenBottleLog(h);
@@ -205,6 +268,12 @@ TEST(UndoRedo, HistoryBelongsToTheStationOnScreen) {
   h.actions->Key("Ctrl+Z");
   EXPECT_FALSE(h.S().LogSaved) << "an undo after a save leaves the log unsaved";
   h.actions->Key("Ctrl+Y");
+  // A step that changes nothing the save writes leaves a saved log saved, undone as done.
+  h.S().LogSaved = true;
+  h.actions->Key("F12");  // 12Btl Sampling: a check mark
+  ASSERT_TRUE(h.S().LogSaved);
+  h.actions->Key("Ctrl+Z");
+  EXPECT_TRUE(h.S().LogSaved);
   // Another log on screen: nothing of this one can be taken back there.
   h.actions->Menu("createlog");
   h.W(kCreateLogWindow)["Text2(0)"].text = "8";
@@ -241,22 +310,27 @@ TEST(UndoRedo, TheInsuranceCopyFollowsTheGrid) {
     h.actions->GridType(t);
     h.actions->GridKey(13);
   }
+  // The bottle and draw temperature of each line of the copy.
+  auto copy = [&h] {
+    auto lines = h.files().ReadLines("C:\\VONT\\0701" + h.S().OrderOccStr + "SLogI.csv");
+    std::vector<std::string> temps;
+    for (std::size_t i = 2; lines && i < lines->size(); ++i) {
+      std::vector<std::string> f;
+      std::size_t start = 0;
+      for (int k = 0; k <= 6; ++k) {
+        std::size_t comma = (*lines)[i].find(',', start);
+        f.push_back((*lines)[i].substr(start, comma - start));
+        start = comma + 1;
+      }
+      temps.push_back(f[0] + ":" + f[6]);
+    }
+    return temps;
+  };
   h.actions->Key("Ctrl+Z");
   ASSERT_EQ(h.G().Text(3, 6), "");
-  auto lines = h.files().ReadLines("C:\\VONT\\0701" + h.S().OrderOccStr + "SLogI.csv");
-  ASSERT_TRUE(lines);
-  std::vector<std::string> temps;
-  for (std::size_t i = 2; i < lines->size(); ++i) {
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (int k = 0; k <= 6; ++k) {
-      std::size_t comma = (*lines)[i].find(',', start);
-      f.push_back((*lines)[i].substr(start, comma - start));
-      start = comma + 1;
-    }
-    temps.push_back(f[0] + ":" + f[6]);
-  }
-  EXPECT_EQ(temps, (std::vector<std::string>{"1:12.3", "2:11.5", "3:", "4:", "5:", "6:", "7:", "8:", "9:", "10:"}));
+  EXPECT_EQ(copy(), (std::vector<std::string>{"1:12.3", "2:11.5", "3:", "4:", "5:", "6:", "7:", "8:", "9:", "10:"}));
+  h.actions->Key("Ctrl+Y");
+  EXPECT_EQ(copy(), (std::vector<std::string>{"1:12.3", "2:11.5", "3:10.8", "4:", "5:", "6:", "7:", "8:", "9:", "10:"}));
 }
 
 }  // namespace

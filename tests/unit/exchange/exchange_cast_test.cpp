@@ -217,7 +217,9 @@ TEST(ExchangeCast, StationAndCastNumbers) {
     const char* orderOcc;
     const char* stnnbr;
     int castno;
-  } cases[] = {{"012", "12", 1}, {"012A", "12", 1}, {"012B", "12", 2}, {"012C", "12", 3}, {"100", "100", 1}};
+  } cases[] = {{"012", "12", 1},  {"012A", "12", 1}, {"012B", "12", 2}, {"012C", "12", 3}, {"100", "100", 1},
+               {"000", "0", 1},    {"012345678901234567890", "12345678901234567890", 1},
+               {"a b,c", "abc", 3}, {"-,", "0", 1}};
   for (const Case& c : cases) {
     std::string stnnbr;
     int castno = 0;

@@ -20,30 +20,40 @@ class SaveDriver : public SlogCruiseTest {
 };
 
 TEST_F(SaveDriver, WhetherASaveRequestWrites) {
+  const std::string kNoStation = "Nothing was saved: the Proc# box does not name a station.";
+  const std::string kDone = "All files saved/printed...", kNotSaved = "Sample log NOT saved...";
   struct Case {
     const char* what;
+    std::string procBox;
     std::string orderOcc;
     bool logSaved;
     bool formOnly;
     std::vector<Answer> answers;
     bool asks;
     bool writes;
+    std::string status;
   };
   const std::vector<Case> cases = {
-      {"no station", "000", false, false, {}, false, false},
-      {"empty station number", "", false, false, {}, false, false},
-      {"already saved", "005", true, false, {}, false, false},
+      {"no station", "000", "000", false, false, {}, false, false, kNotSaved},
+      {"empty Proc# box", "", "", false, false, {}, false, false, kNotSaved},
+      {"a text in the Proc# box", "abc", "005", false, false, {}, false, false, kNotSaved},
+      {"no station, the log saved", "-1", "005", true, false, {}, false, false, kNotSaved},
+      {"no station, form only", "0", "005", false, true, {}, false, false, kNotSaved},
+      // A number typed into the box without Enter names the station the save files the log under.
+      {"typed without Enter", "005", "000", false, false, {Answer::No}, true, false, kDone},
+      {"already saved", "005", "005", true, false, {}, false, false, kDone},
       // Yes is a full save: the station file writer then asks about row 3's Prodo sample.
-      {"Yes", "005", false, false, {Answer::Yes, Answer::No}, true, true},
-      {"No", "005", false, false, {Answer::No}, true, false},
-      {"Cancel", "005", false, false, {Answer::Cancel}, true, false},
-      {"form only", "005", false, true, {}, false, true},
-      {"form only, already saved", "005", true, true, {}, false, false},
+      {"Yes", "005", "005", false, false, {Answer::Yes, Answer::No}, true, true, kDone},
+      {"No", "005", "005", false, false, {Answer::No}, true, false, kDone},
+      {"Cancel", "005", "005", false, false, {Answer::Cancel}, true, false, kDone},
+      {"form only", "005", "005", false, true, {}, false, true, kDone},
+      {"form only, already saved", "005", "005", true, true, {}, false, false, kDone},
   };
   for (const Case& c : cases) {
     files().Remove(kLog);
     FillStation();
     prompter.asked.clear();
+    main().ProcBox().text = c.procBox;
     st().OrderOccStr = c.orderOcc;
     st().LogSaved = c.logSaved;
     st().FormOnlySave = c.formOnly;
@@ -54,9 +64,10 @@ TEST_F(SaveDriver, WhetherASaveRequestWrites) {
       EXPECT_EQ(prompter.asked[0].title, "Save Data?") << c.what;
       EXPECT_EQ(prompter.asked[0].buttons, Buttons::YesNoCancel) << c.what;
     }
+    EXPECT_EQ(prompter.Saw(kNoStation), c.status == kNotSaved) << c.what;
     EXPECT_EQ(files().FileExists(kLog), c.writes) << c.what;
     EXPECT_FALSE(st().FormOnlySave) << c.what;
-    EXPECT_EQ(Status(), "All files saved/printed...") << c.what;
+    EXPECT_EQ(Status(), c.status) << c.what;
   }
 }
 

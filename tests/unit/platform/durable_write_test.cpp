@@ -184,24 +184,32 @@ TEST_F(DurableWrite, TheLockOfAnotherWorkstationIsWaitedForAndAStaleOneTakenOver
   struct Case {
     const char* what;
     std::string content;
+    int age;  // seconds since the lock file was written
     bool appended;
     std::string holder;
   } cases[] = {
-      {"another workstation, now", "ship-wks2 4242 " + std::to_string(Now()) + "\r\n", false,
+      {"another workstation, now", "ship-wks2 4242 " + std::to_string(Now()) + "\r\n", 0, false,
        "ship-wks2, process 4242"},
-      {"another workstation, a minute ago", "ship-wks2 4242 " + std::to_string(Now() - 60) + "\r\n", true,
+      {"another workstation, a minute ago", "ship-wks2 4242 " + std::to_string(Now() - 60) + "\r\n", 60, true,
        ""},
+      // Its own time is not what tells: the clocks of two workstations differ.
+      {"another workstation whose clock is behind, now", "ship-wks2 4242 " + std::to_string(Now() - 600) + "\r\n",
+       0, false, "ship-wks2, process 4242"},
+      {"another workstation whose clock is ahead, a minute ago",
+       "ship-wks2 4242 " + std::to_string(Now() + 600) + "\r\n", 60, true, ""},
       {"this workstation, a live process",
-       ThisHost() + " " + Pid() + " " + std::to_string(Now() - 600) + "\r\n", false,
+       ThisHost() + " " + Pid() + " " + std::to_string(Now() - 600) + "\r\n", 600, false,
        ThisHost() + ", process " + Pid()},
       {"this workstation, a process gone",
-       ThisHost() + " " + std::to_string(kDeadPid) + " " + std::to_string(Now()), true, ""},
-      {"a lock just created, its text not written yet", "", false, "another workstation"},
+       ThisHost() + " " + std::to_string(kDeadPid) + " " + std::to_string(Now()), 0, true, ""},
+      {"a lock just created, its text not written yet", "", 0, false, "another workstation"},
+      {"a lock left without its text a minute ago", "", 60, true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     t.Write("q/codes/0701/csv/0701BTL.csv", "head\r\nline 1\r\n");
     t.Write(lock, c.content);
+    fs::last_write_time(t.path() / lock, fs::file_time_type::clock::now() - std::chrono::seconds(c.age));
     bool ok = files.AppendLines("Q:\\CODES\\0701\\CSV\\0701BTL.csv", {"line 2"}, {"head"});
     EXPECT_EQ(ok, c.appended);
     EXPECT_EQ(files.LockHolder(), c.holder);
@@ -217,6 +225,65 @@ TEST_F(DurableWrite, TheLockOfAnotherWorkstationIsWaitedForAndAStaleOneTakenOver
   // The next append without a lock in the way says nothing of one.
   ASSERT_TRUE(files.AppendLines("Q:\\CODES\\0701\\CSV\\0701BTL.csv", {"line 3"}));
   EXPECT_EQ(files.LockHolder(), "");
+}
+
+// A replace that keeps the file it replaces: the keeping is asked for only when there is a file,
+// made under the file's lock, and a failure of either leaves the file as it was.
+TEST_F(DurableWrite, AReplaceKeepsTheFileThereUnderTheLockOrLeavesItAsItWas) {
+  const std::string log = "q/codes/0701/logs/0701005SLog.csv", lock = "q/codes/0701/logs/0701005slog.csv.vont-lock";
+  struct Case {
+    const char* what;
+    bool exists;
+    bool keeps;               // what keeping answers
+    std::string lockContent;  // "" for no lock
+    bool written;
+    int keepCalls;
+  } cases[] = {
+      {"no file", false, true, "", true, 0},
+      {"a file", true, true, "", true, 1},
+      {"a file that cannot be kept", true, false, "", false, 1},
+      {"a lock another workstation holds", true, true, "ship-wks2 4242 " + std::to_string(Now()) + "\r\n", false,
+       0},
+  };
+  t.Write(log, "old\r\n");  // makes the folder
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.Remove(log);
+    t.Remove(log + ".kept");
+    if (c.exists) t.Write(log, "old\r\n");
+    if (!c.lockContent.empty()) t.Write(lock, c.lockContent);
+    int calls = 0;
+    bool ok = files.ReplaceKeeping("Q:\\CODES\\0701\\LOGS\\0701005SLog.csv", {"new"}, [&] {
+      ++calls;
+      EXPECT_TRUE(t.Has(lock)) << "kept without the lock";
+      return c.keeps && files.KeepCopy("Q:\\CODES\\0701\\LOGS\\0701005SLog.csv",
+                                       "Q:\\CODES\\0701\\LOGS\\0701005SLog.csv.kept");
+    });
+    EXPECT_EQ(ok, c.written);
+    EXPECT_EQ(calls, c.keepCalls);
+    if (c.written) {
+      EXPECT_EQ(t.Read(log), "new\r\n");
+      if (c.exists) {
+        EXPECT_EQ(t.Read(log + ".kept"), "old\r\n");
+      }
+    } else {
+      EXPECT_EQ(t.Read(log), "old\r\n");
+    }
+    EXPECT_EQ(files.LockHolder(), c.lockContent.empty() ? "" : "ship-wks2, process 4242");
+    EXPECT_EQ(t.Has(lock), !c.lockContent.empty());  // this process's own lock is gone
+    t.Remove(lock);
+  }
+}
+
+// A file the file system answers about with an error (a share that is failing; here a link to
+// itself) is not taken for a missing one, which an append or a replace would put in its place.
+TEST_F(DurableWrite, AFileThatCannotBeToldAboutIsNotWrittenOver) {
+  const fs::path file = t.path() / "q/codes/0701/csv/0701SampID.csv";
+  fs::create_symlink(file.filename(), file);
+  EXPECT_FALSE(files.AppendLines("Q:\\CODES\\0701\\CSV\\0701SampID.csv", {"line"}, {"head"}));
+  EXPECT_FALSE(files.ReplaceKeeping("Q:\\CODES\\0701\\CSV\\0701SampID.csv", {"line"}, [] { return true; }));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+  EXPECT_EQ(Names("q/codes/0701/csv"), (std::vector<std::string>{"0701BTL.csv", "0701SampID.csv"}));
 }
 
 TEST_F(DurableWrite, AnAppendWhoseRenameFailsLeavesNoTempFileAndNoLock) {

@@ -123,8 +123,8 @@ struct Cruise {
   FileSystem files{DriveMap::WithRoot(root.str())};
   CruiseLogs logs;
   void Write(const std::string& name, const std::string& bytes) { root.Write("q/logs/" + name, bytes); }
-  std::vector<std::string> Refresh(const Grid& g, const std::string& own = "0701005SLog.csv") {
-    logs.Refresh(files, "Q:\\LOGS\\", "0701");
+  std::vector<std::string> Refresh(const Grid& g, const std::string& own = "005") {
+    logs.Refresh(files, {"Q:\\LOGS\\", "C:\\VONT\\"}, "0701");
     return Texts(logs.Findings(g, own));
   }
 };
@@ -138,13 +138,20 @@ TEST(CruiseLogs, DicNumbersOfOtherStationsAndUnreadableLogs) {
   c.Write("0702004SLog.csv", SavedLog("004", {{1, "232"}}));       // another cruise
   c.Write("0701006SLog.csv", std::string("006\r\n\0\0", 7));
   c.Write("0701007SLog.csv", "007,1\r\nNisk\r\n");
+  // Logs a save could not write to the share stay in the program folder: 008's own, 001's
+  // again, and the station on screen's.
+  c.root.Write("c/vont/0701008SLog.csv", SavedLog("008", {{7, "236"}}));
+  c.root.Write("c/vont/0701001SLog.csv", SavedLog("001", {{3, "231"}}));
+  c.root.Write("c/vont/0701005SLog.csv", SavedLog("005", {{5, "234"}}));
   Grid g = CleanLog();
   g.SetText(2, kDIC, "232");
   g.SetText(3, kDIC, "230/231");
   g.SetText(5, kDIC, "234");
+  g.SetText(6, kDIC, "236");
   EXPECT_EQ(c.Refresh(g), (std::vector<std::string>{
                               "Row 03: DIC number 231 is also in the saved log of station 001",
                               "Row 05: DIC number 234 is also in the saved log of station 002",
+                              "Row 06: DIC number 236 is also in the saved log of station 008",
                               "Saved log Q:\\LOGS\\0701006SLog.csv holds binary data",
                               "Saved log Q:\\LOGS\\0701007SLog.csv is cut short (2 of 27 lines)",
                           }));

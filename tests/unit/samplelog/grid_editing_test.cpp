@@ -136,8 +136,8 @@ TEST(CommentEditor, LineBreaksAndCommasBecomeSemicolons) {
   Harness h;
   TenBottleLog(h);
   h.actions->GridDblClick(3, 17);
-  h.actions->ChangeText(kCommentsWindow, "Text1", "LEAKY\r\nAJAR,LANYARD\nQUEST\rEND");
-  h.actions->Push(kCommentsWindow, "OKButton");
+  h.actions->ChangeText(kCommentsWindow, CommentsForm::kCommentBox, "LEAKY\r\nAJAR,LANYARD\nQUEST\rEND");
+  h.actions->Push(kCommentsWindow, CommentsForm::kOkButton);
   EXPECT_EQ(h.G().Text(3, 17), "LEAKY;AJAR;LANYARD;QUEST;END");
 }
 
