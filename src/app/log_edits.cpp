@@ -29,7 +29,7 @@ const EditEntry kEditEntries[] = {
     {kCommentsWindow, CommentsForm::kOkButton, EventKind::Click, "Comment"},
     {kInitialsWindow, kOkButton, EventKind::Click, "Initials"},
     {kFlaskChooserWindow, kOkButton, EventKind::Click, "First Flask"},
-    {kPhWindow, kOkButton, EventKind::Click, "pH Samples"},
+    {kPhWindow, PhForm::kOkButton, EventKind::Click, "pH Samples"},
 };
 
 bool IsHeaderCombo(const std::string& control) { return MainForm::kHeaderCombos.Holds(control); }

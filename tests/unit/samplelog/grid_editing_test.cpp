@@ -12,8 +12,8 @@ namespace {
 void TenBottleLog(Harness& h) {
   h.program->Start();
   h.actions->Menu("createlog");
-  h.W(kCreateLogWindow)["Text2(0)"].text = "10";
-  h.actions->Push(kCreateLogWindow, "Command1(0)");
+  CreateLogWindow(h.cx()).BottlesBox().text = "10";
+  h.actions->Push(kCreateLogWindow, CreateLogForm::kCreateButton);
 }
 
 // The decimal point of a keyed temperature and the range question at its two limits.
