@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> small;
   vont::LoadListFile("C:\\VONT\\Lines.txt", small, cx.files, cx.prompter, 24);
   (void)vont::TrimmedValues(vont::ReadListLines("C:\\VONT\\Lines.txt", cx.files, cx.prompter));
-  cx.main()["Combo1(0)"].items.clear();
-  vont::FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 0, 2, "SAMPLE");
+  cx.main().Line().items.clear();
+  vont::FillComboFromFile(cx, "C:\\VONT\\Lines.txt", cx.main().Line(), 2);
   d.Write("c/vont/Line933.txt", d.bytes);
   cx.main().Line().text = "933";
   vont::LineBoxClick(cx);
