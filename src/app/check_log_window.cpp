@@ -39,7 +39,7 @@ void CheckLog::GoTo(Context& cx, int index) {
   const Finding& f = m_findings[std::size_t(index)];
   if (f.row < 0) return;
   cx.grid().SetCurrent(f.row, f.col);
-  cx.main().focus = "SampleLog";
+  cx.main().focus = kGridName;
 }
 
 void DefineCheckLogWindow(Forms& forms) {

@@ -53,8 +53,8 @@ std::optional<StepName> StepNameOf(Context& cx, const LogEdit& edit) {
   if (e.form == kPhWindow) return std::nullopt;
   if (e.form == kBottleOptWindow) return StepName{BottleSchemeName(cx)};
   if (e.form == kMainWindow && e.control == "mnuDIC") return StepName{"DIC Check"};
-  if (e.form == kMainWindow && e.control.rfind("Combo1(", 0) == 0) return StepName{HeaderName(e.control)};
-  if (e.form != kMainWindow || e.control != "SampleLog") return StepName{edit.what};
+  if (e.form == kMainWindow && MainForm::kHeaderCombos.Holds(e.control)) return StepName{HeaderName(e.control)};
+  if (e.form != kMainWindow || e.control != kGridName) return StepName{edit.what};
   const LogSnapshot::Scalars& v = edit.before.more;
   switch (e.kind) {
     case EventKind::KeyPress: return StepName{v.col == kO2T ? "O2 Temperature" : "Typing", true, v.row, v.col};

@@ -19,17 +19,17 @@ struct EditEntry {
 // The events whose handlers can change the log, besides the picks of the main window's
 // combos (an O2 case puts its flasks in the grid).
 const EditEntry kEditEntries[] = {
-    {kMainWindow, "SampleLog", EventKind::KeyPress, "Grid Entry"},
-    {kMainWindow, "SampleLog", EventKind::Click, "Grid Click"},
-    {kMainWindow, "SampleLog", EventKind::DblClick, "Grid Double-Click"},
+    {kMainWindow, kGridName, EventKind::KeyPress, "Grid Entry"},
+    {kMainWindow, kGridName, EventKind::Click, "Grid Click"},
+    {kMainWindow, kGridName, EventKind::DblClick, "Grid Double-Click"},
     {kMainWindow, "mnuHighlights", EventKind::Click, "Row Highlights"},
     {kMainWindow, "mnuBtl12", EventKind::Click, "12Btl Sampling"},
     {kMainWindow, "mnuDIC", EventKind::Click, "DIC Numbers"},
     {kBottleOptWindow, kOkButton, EventKind::Click, "Bottle Scheme"},
-    {kCommentsWindow, "OKButton", EventKind::Click, "Comment"},
+    {kCommentsWindow, CommentsForm::kOkButton, EventKind::Click, "Comment"},
     {kInitialsWindow, kOkButton, EventKind::Click, "Initials"},
     {kFlaskChooserWindow, kOkButton, EventKind::Click, "First Flask"},
-    {kPhWindow, kOkButton, EventKind::Click, "pH Samples"},
+    {kPhWindow, PhForm::kOkButton, EventKind::Click, "pH Samples"},
 };
 
 bool IsHeaderCombo(const std::string& control) { return MainForm::kHeaderCombos.Holds(control); }

@@ -12,22 +12,29 @@
 namespace vont {
 namespace {
 
+constexpr const char* kInsuranceMode = "ILOG";
+
 void LoadChosenLog(Context& cx, const std::string& pattern, const std::string& mode) {
   std::string name = cx.prompter.OpenFile("Load Sample Log", cx.state.DataPath, pattern);
   if (name.empty()) return;
   ProgramState& st = cx.state;
   st.SlogFile = name;
+  const std::string modeBefore = st.LoadMode;
   st.LoadMode = mode;
   // The station on screen: the Proc# box, or the number a typed box has not replaced yet.
   const double shown = Val(cx.main().ProcBox().text);
   const double castStation = Val(st.OrderOccStr);
+  const bool opened = OpenLogFile(cx, st.SlogFile);
+  // The insurance layout (rows placed by bottle number) is this load's own, as the merge of
+  // Load O2s is: a station put on screen later is read as the layout it has.
+  if (mode == kInsuranceMode) st.LoadMode = modeBefore;
   // A file that is missing or no log leaves everything as it was.
-  if (!OpenLogFile(cx, st.SlogFile)) return;
+  if (!opened) return;
   DropPickedSet(cx);
-  // A log of another station leaves the cast of the station shown before behind: its CTD
-  // values would be filed with this station's lines (the station files prefer the cast log's
-  // temperatures and salinities to the grid's). So are its O2 draw times, which this
-  // station's O2 box file must not carry.
+  // A log of another station leaves the cast and the O2 draw times of the station shown before
+  // behind: its CTD values would be filed with this station's lines (the station files prefer
+  // the cast log's temperatures and salinities to the grid's), and this station's O2 box file
+  // would carry its draw times.
   const double station = Val(cx.main().ProcBox().text);
   if (station != shown || station != castStation) {
     ClearCastTables(cx);
@@ -90,7 +97,7 @@ void RegisterLogFileMenuHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "mnuload", EventKind::Click,
               [](Context& cx, const Event&) { LoadChosenLog(cx, "*.log", "SLOG"); });
   handlers.On(kMainWindow, "mnuLoadILog", EventKind::Click,
-              [](Context& cx, const Event&) { LoadChosenLog(cx, "*I.csv", "ILOG"); });
+              [](Context& cx, const Event&) { LoadChosenLog(cx, "*I.csv", kInsuranceMode); });
   handlers.On(kMainWindow, "mnuLoadBackup", EventKind::Click, LoadBackupLog);
 }
 

@@ -57,7 +57,7 @@ void AfterCommandClick(Context& cx) {
   Control& back = f.BackButton();
   back.enabled = ProcBoxValue(cx) > 1;
   back.tooltip = kBackToolTip;
-  f.focus = "SampleLog";
+  f.focus = kGridName;
   cx.grid().SetCurrent(1, kMrkS);
 }
 

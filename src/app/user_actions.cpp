@@ -114,16 +114,16 @@ void UserActions::GridSelect(int row, int col, const std::string& form) {
 
 void UserActions::GridClick(int row, int col, const std::string& form) {
   GridSelect(row, col, form);
-  m_p.Dispatch(Event{EventKind::Click, form, "SampleLog", 0, row, col});
+  m_p.Dispatch(Event{EventKind::Click, form, kGridName, 0, row, col});
 }
 
 void UserActions::GridDblClick(int row, int col, const std::string& form) {
   GridSelect(row, col, form);
-  m_p.Dispatch(Event{EventKind::DblClick, form, "SampleLog", 0, row, col});
+  m_p.Dispatch(Event{EventKind::DblClick, form, kGridName, 0, row, col});
 }
 
 void UserActions::GridKey(int key, const std::string& form) {
-  m_p.Dispatch(Event{EventKind::KeyPress, form, "SampleLog", key});
+  m_p.Dispatch(Event{EventKind::KeyPress, form, kGridName, key});
 }
 
 void UserActions::ListDblClick(const std::string& form, const std::string& control, int index) {

@@ -29,55 +29,61 @@ constexpr const char* kExplanation =
     "Remember to when saving, VONT will try to access the printer & network so change the cfg to flash or local drive, "
     "change the default printer to PDF or off.";
 
+using F = CreateLogForm;
+
 std::unique_ptr<Form> MakeCreateLogWindow() {
-  auto f = std::make_unique<Form>(kCreateLogWindow);
+  auto f = std::make_unique<CreateLogForm>();
   f->caption = "Create Sample Log";
   f->geometry = {0, 0, 5520, 5160};
-  Control& t = f->Add(TextBox("Text1"));
+  Control& t = f->Add(TextBox(F::kExplanationBox));
   t.multiLine = true;
   t.geometry = {120, 120, 5250, 1800};
   struct Box {
-    int index;
+    const char* name;
+    const char* labelName;
     const char* label;
     const char* text;
   };
-  constexpr Box kBoxes[] = {{3, "Order_Occ: ", ""}, {2, "Max Depth: ", "515"}, {1, "Type (1, 2, or 3):", "1"},
-                            {0, "Num of Bottles:", "20"}};
+  constexpr Box kBoxes[] = {{F::kStationBox, "Label1(3)", "Order_Occ: ", ""},
+                            {F::kMaxDepthBox, "Label1(2)", "Max Depth: ", "515"},
+                            {F::kDepthTypeBox, "Label1(1)", "Type (1, 2, or 3):", "1"},
+                            {F::kBottlesBox, "Label1(0)", "Num of Bottles:", "20"}};
   int top = 2040;
   for (const Box& b : kBoxes) {
-    f->Add(Label(Indexed("Label1", b.index), b.label)).geometry = {120, top + 30, 1800, 255};
-    f->Add(TextBox(Indexed("Text2", b.index), b.text)).geometry = {1980, top, 900, 315};
+    f->Add(Label(b.labelName, b.label)).geometry = {120, top + 30, 1800, 255};
+    f->Add(TextBox(b.name, b.text)).geometry = {1980, top, 900, 315};
     top += 400;
   }
-  f->Add(CheckBox("Check1(1)", "Include Stnd Depths")).value = true;
-  (*f)["Check1(1)"].geometry = {3120, 2040, 2200, 315};
-  f->Add(CheckBox("Check1(0)", "Extra 10m")).geometry = {3120, 2440, 2200, 315};
+  Control& depths = f->Add(CheckBox(F::kStandardDepthsCheck, "Include Stnd Depths"));
+  depths.value = true;
+  depths.geometry = {3120, 2040, 2200, 315};
+  f->Add(CheckBox(F::kExtra10mCheck, "Extra 10m")).geometry = {3120, 2440, 2200, 315};
   const char* kinds[4] = {"ROS", "PRODO", "SCCOOS", "Northern"};
   for (int i = 0; i < 4; ++i) {
-    Control& o = f->Add(Option(Indexed("Option1", i), kinds[i], "Cast kind"));
+    Control& o = f->Add(Option(F::kCastKindOptions.Name(i), kinds[i], "Cast kind"));
     o.value = i == 0;
     o.geometry = {120 + i * 1300, 3720, 1200, 315};
   }
-  f->Add(Button(kOkButton, "Create Log")).geometry = {1440, 4260, 1215, 495};
-  f->Add(Button(kCancelButton, "Cancel")).geometry = {2880, 4260, 1215, 495};
+  f->Add(Button(F::kCreateButton, "Create Log")).geometry = {1440, 4260, 1215, 495};
+  f->Add(Button(F::kCancelButton, "Cancel")).geometry = {2880, 4260, 1215, 495};
   return f;
 }
 
 void OpenCreateLog(Context& cx, const Event&) {
   cx.state.ManualLog = true;
   bool first = !cx.forms.IsLoaded(kCreateLogWindow);
-  Form& w = cx.forms.Load(kCreateLogWindow);
-  if (first) w["Text1"].text = kExplanation;
+  CreateLogForm& w = CreateLogWindow(cx);
+  if (first) w.ExplanationBox().text = kExplanation;
   // The station number follows the station on screen at every opening, so that a second manual
   // log of the run is not given the number of the first.
-  w["Text2(3)"].text = FormatText(cx.state.OrderOccStr, "000");
+  w.StationBox().text = FormatText(cx.state.OrderOccStr, "000");
   cx.forms.Show(kCreateLogWindow);
 }
 
 void OnExtra10m(Context& cx, const Event&) {
-  Form& w = cx.forms.Load(kCreateLogWindow);
-  Control& n = w["Text2(0)"];
-  n.text = Format(Val(n.text) + (w["Check1(0)"].value ? 1 : -1), "00");
+  CreateLogForm& w = CreateLogWindow(cx);
+  Control& n = w.BottlesBox();
+  n.text = Format(Val(n.text) + (w.Extra10mCheck().value ? 1 : -1), "00");
 }
 
 void OnCreate(Context& cx, const Event&) {
@@ -102,15 +108,15 @@ DepthTable StandardDepthTable(bool extra10m) {
 }
 
 void CreateManualLog(Context& cx) {
-  Form& w = cx.forms.Load(kCreateLogWindow);
+  CreateLogForm& w = CreateLogWindow(cx);
   Grid& g = cx.grid();
   ProgramState& st = cx.state;
-  const bool extra = w["Check1(0)"].value;
-  const double bottles = Val(w["Text2(0)"].text);
-  const int T = CInt(Val(w["Text2(1)"].text));
+  const bool extra = w.Extra10mCheck().value;
+  const double bottles = Val(w.BottlesBox().text);
+  const int T = CInt(Val(w.DepthTypeBox().text));
   // Impossible requests are refused before anything of the log on screen is touched.
   if (bottles > 0 && (T < 1 || T > 3)) {
-    cx.prompter.Message("Type " + Trim(w["Text2(1)"].text) + " has no standard depths: enter 1, 2 or 3.",
+    cx.prompter.Message("Type " + Trim(w.DepthTypeBox().text) + " has no standard depths: enter 1, 2 or 3.",
                         "Create Sample Log");
     return;
   }
@@ -138,10 +144,10 @@ void CreateManualLog(Context& cx) {
   st.CastRowCount = N;
   const int offset = (extra ? 21 : 20) - N;
   const bool all24 = Val(st.Holdcfg[Cfg::BottleSampling]) > 12;
-  const bool withDepths = w["Check1(1)"].value;
+  const bool withDepths = w.StandardDepthsCheck().value;
   // Max Depth: standard depths deeper than it are left out (a shallow station keeps its bottles
   // and sample numbers, without pretended depths). Empty or 0: no limit.
-  const double maxDepth = Val(w["Text2(2)"].text);
+  const double maxDepth = Val(w.MaxDepthBox().text);
   int withoutDepth = 0;
   for (int r = 1; r <= N; ++r) {
     const int pos = r + offset;
@@ -162,7 +168,7 @@ void CreateManualLog(Context& cx) {
     st.CastRowCount = st.CastRowCount - 1;
   }
   MainForm& main = cx.main();
-  main.ProcBox().text = w["Text2(3)"].text;
+  main.ProcBox().text = w.StationBox().text;
   DateTime now{cx.clock.NowLocalSeconds()};
   main.DateBox().text = FormatDate(now, "DD-MMM-YYYY");
   main.TimeBox().text = FormatDate(now, "HH:MM:SS");
@@ -186,13 +192,17 @@ void CreateManualLog(Context& cx) {
                         "Create Sample Log");
 }
 
+CreateLogForm& CreateLogWindow(Context& cx) {
+  return static_cast<CreateLogForm&>(cx.forms.Load(kCreateLogWindow));
+}
+
 void DefineCreateLogWindow(Forms& forms) { forms.Define(kCreateLogWindow, MakeCreateLogWindow); }
 
 void RegisterCreateLogHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "createlog", EventKind::Click, OpenCreateLog);
-  handlers.On(kCreateLogWindow, "Check1(0)", EventKind::Click, OnExtra10m);
-  handlers.On(kCreateLogWindow, kOkButton, EventKind::Click, OnCreate);
-  handlers.On(kCreateLogWindow, kCancelButton, EventKind::Click,
+  handlers.On(kCreateLogWindow, F::kExtra10mCheck, EventKind::Click, OnExtra10m);
+  handlers.On(kCreateLogWindow, F::kCreateButton, EventKind::Click, OnCreate);
+  handlers.On(kCreateLogWindow, F::kCancelButton, EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Hide(kCreateLogWindow); });
 }
 

@@ -22,6 +22,9 @@ struct ControlArray {
 inline constexpr const char* kOkButton = "Command1(0)";
 inline constexpr const char* kCancelButton = "Command1(1)";
 
+// The name a window's grid goes by in events, the focus and the desktop binding.
+inline constexpr const char* kGridName = "SampleLog";
+
 // A window model: name, caption, visibility, its controls in design order, its menus,
 // at most one grid and, for the main window, the status bar panels.
 class Form {
@@ -39,7 +42,7 @@ class Form {
   Geometry geometry;           // client size in twips
   Geometry gridGeometry;       // where the grid stands (twips); empty: below the other controls
   std::vector<std::string> statusPanels;
-  std::string focus;           // the control the program last gave the focus ("SampleLog": the grid)
+  std::string focus;           // the control the program last gave the focus (kGridName: the grid)
 
   Control& Add(Control c);
   // The named control; a program error (abort in tests) when it does not exist.

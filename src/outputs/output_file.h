@@ -15,8 +15,8 @@ namespace vont {
 // Open() asks its questions and checks that the file (and its backup) can be written, and
 // touches nothing. The content is written in one piece at the end: under the file's lock the
 // file there is kept under its backup name (the file itself untouched) and the new one put in
-// its place whole; an append is one block under the same lock. A failure on the local fallback asks again; Cancel there gives up with a message naming
-// the file.
+// its place whole; an append is one block under the same lock. A failure on the local
+// fallback asks again; Cancel there gives up with a message naming the file.
 // The network prompt's hint of most writers; the sample log and the O2 box file word it
 // "(ie re-login)".
 inline constexpr const char* kNetworkHint = "Fix network path (re-login) then select Retry; Cancel will write locally";

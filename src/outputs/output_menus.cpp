@@ -1,6 +1,7 @@
 #include "outputs/output_menus.h"
 
 #include "form/context.h"
+#include "outputs/save_driver.h"
 #include "outputs/station_csv_file.h"
 #include "outputs/station_writers.h"
 
@@ -8,7 +9,10 @@ namespace vont {
 
 void RegisterOutputHandlers(HandlerTable& handlers) {
   auto on = [&](const char* menu, void (*writer)(Context&)) {
-    handlers.On(kMainWindow, menu, EventKind::Click, [writer](Context& cx, const Event&) { writer(cx); });
+    // A file alone is filed under the station of the Proc# box, as a whole save is.
+    handlers.On(kMainWindow, menu, EventKind::Click, [writer](Context& cx, const Event&) {
+      if (!RefuseSaveWithoutStation(cx)) writer(cx);
+    });
   };
   on("mnuSalt", WriteSaltFile);
   on("mnuSaveO2", WriteO2BoxFile);

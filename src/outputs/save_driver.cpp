@@ -240,13 +240,17 @@ bool ProcBoxNamesStation(Context& cx) { return Val(cx.main().ProcBox().text) > 0
 
 }  // namespace
 
+bool RefuseSaveWithoutStation(Context& cx) {
+  if (ProcBoxNamesStation(cx)) return false;
+  cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
+  return true;
+}
+
 bool SaveAll(Context& cx) {
   ProgramState& st = cx.state;
-  // With no station to file the log under (-1, 0, a text) nothing is written, and the user is
-  // told so, a saved log too. The request still ends (Exit quits, NEXT goes on), as when nothing
-  // is unsaved.
-  if (!ProcBoxNamesStation(cx)) {
-    cx.prompter.Message("Nothing was saved: the Proc# box does not name a station.", "VONT", Icon::Warning);
+  // With no station to file the log under nothing is written, a saved log too. The request still
+  // ends (Exit quits, NEXT goes on), as when nothing is unsaved.
+  if (RefuseSaveWithoutStation(cx)) {
     st.FormOnlySave = false;
     cx.main().SetStatus(1, "Sample log NOT saved...");
     return true;

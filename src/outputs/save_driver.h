@@ -11,6 +11,9 @@ namespace vont {
 // the sample log could be written nowhere: a move to another station or the end of the
 // program must then keep the log on screen.
 bool SaveAll(Context& cx);
+// True when the Proc# box names no station to file the station's files under (-1, 0, a text):
+// the user is told that nothing was saved. Every save request asks this before it writes.
+bool RefuseSaveWithoutStation(Context& cx);
 // Holdcfg(5) = Proc# + 1 formatted "000"; writes C:\VONT\VONT.cfg anew.
 void SaveConfigFile(Context& cx);
 

@@ -1,10 +1,9 @@
 #pragma once
 #include "form/context.h"
 #include "form/events.h"
+#include "samplelog/comment_editor.h"
 
 namespace vont {
-
-inline constexpr const char* kCommentsWindow = "frmComments";
 
 // The sample log grid's KeyPress, Click and DblClick handlers, the comment editor, the menu
 // entries "Row Highlights" and "12Btl Sampling" and the click on the window background.

@@ -117,14 +117,6 @@ void AskEntryOrder(Context& cx, int r) {
   }
 }
 
-void OpenCommentEditor(Context& cx, int r) {
-  std::string text = cx.grid().Text(r, kComments);
-  if (text.empty() || text.back() != ';') text += ";";
-  Form& w = cx.forms.Load(kCommentsWindow);
-  w["Text1"].text = text;
-  cx.forms.Show(kCommentsWindow);
-}
-
 }  // namespace
 
 Grid* PartnerGrid(Context& cx) {
@@ -212,9 +204,9 @@ void ToggleBtl12(Context& cx) {
 }
 
 void RegisterGridEditingHandlers(HandlerTable& handlers) {
-  handlers.On(kMainWindow, "SampleLog", EventKind::KeyPress, [](Context& cx, const Event& e) { GridKeyPress(cx, e.key); });
-  handlers.On(kMainWindow, "SampleLog", EventKind::Click, [](Context& cx, const Event&) { GridClick(cx); });
-  handlers.On(kMainWindow, "SampleLog", EventKind::DblClick, [](Context& cx, const Event&) { GridDoubleClick(cx); });
+  handlers.On(kMainWindow, kGridName, EventKind::KeyPress, [](Context& cx, const Event& e) { GridKeyPress(cx, e.key); });
+  handlers.On(kMainWindow, kGridName, EventKind::Click, [](Context& cx, const Event&) { GridClick(cx); });
+  handlers.On(kMainWindow, kGridName, EventKind::DblClick, [](Context& cx, const Event&) { GridDoubleClick(cx); });
   handlers.On(kMainWindow, "mnuHighlights", EventKind::Click, [](Context& cx, const Event&) { ToggleRowHighlights(cx); });
   handlers.On(kMainWindow, "mnuBtl12", EventKind::Click, [](Context& cx, const Event&) { ToggleBtl12(cx); });
   handlers.On(kMainWindow, "Form", EventKind::Background, [](Context& cx, const Event&) { cx.state.LogSaved = false; });

@@ -180,7 +180,9 @@ void FormWindow::CentreOver(const QWidget* owner) {
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
   // The frame the window system adds (title bar, borders) is kept inside the screen as well.
-  const QSize frame = frameGeometry().size() - geometry().size();
+  // A window not shown yet has none so far: it will get one like its owner's.
+  QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.isNull() && owner && owner->isVisible()) frame = owner->frameGeometry().size() - owner->geometry().size();
   QSize size = this->size().boundedTo(area.size() - frame);
   if (size != this->size()) resize(size);
   const QSize outer = size + frame;

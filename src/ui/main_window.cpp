@@ -127,7 +127,7 @@ void MainWindow::Lay(const Form& model) {
   cb.dblClick = [this](int r, int c) { m_host.Act([r, c](UserActions& a) { a.GridDblClick(r, c); }); };
   cb.select = [this](int r, int c) { m_host.Act([r, c](UserActions& a) { a.GridSelect(r, c); }); };
   m_grid = new GridView(model_, std::move(cb), client);
-  m_grid->setObjectName(QStringLiteral("SampleLog"));
+  m_grid->setObjectName(QString::fromLatin1(kGridName));
   m_grid->setFont(ControlFont(8.25));
 
   auto* root = new QVBoxLayout(client);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -74,6 +75,15 @@ static void RestoreKeyboard(QWidget* owner, QWidget* keyboard) {
   if (keyboard && keyboard->isVisible() && keyboard->isEnabled()) keyboard->setFocus(Qt::OtherFocusReason);
 }
 
+// The window a box or dialog sits over: the active one, else the main window, so that a box
+// that comes up while the user is in another program still belongs to VONT's window.
+static QWidget* OwnerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+  return nullptr;
+}
+
 static QMessageBox::StandardButton StandardButtonOf(Answer a) {
   switch (a) {
     case Answer::OK: return QMessageBox::Ok;
@@ -126,7 +136,7 @@ Answer QtPrompter::AskWith(const std::string& text, const std::string& title, Bu
     if (!extras.detail.empty()) std::cerr << "vont:   " << Cp1252ToUtf8(extras.detail) << '\n';
     return a;
   }
-  QPointer<QWidget> owner = QApplication::activeWindow(), keyboard = QApplication::focusWidget();
+  QPointer<QWidget> owner = OwnerWindow(), keyboard = QApplication::focusWidget();
   int r = 0;
   {
     QMessageBox box(IconOf(icon), ToQt(title), ToQt(text), ButtonsOf(buttons), owner);
@@ -159,7 +169,7 @@ std::string QtPrompter::OpenFile(const std::string& title, const std::string& fo
   }
   QString start;
   if (!folder.empty()) start = QString::fromStdString(m_files ? m_files->Resolve(folder) : Cp1252ToUtf8(folder));
-  QPointer<QWidget> owner = QApplication::activeWindow(), keyboard = QApplication::focusWidget();
+  QPointer<QWidget> owner = OwnerWindow(), keyboard = QApplication::focusWidget();
   QString chosen;
   {
     QFileDialog dialog(owner, ToQt(title), start, QtFileFilter(pattern));

@@ -214,9 +214,9 @@ void WindowManager::ApplyFocus() {
     if (!f || f->focus.empty() || !f->visible()) continue;
     QWidget* w = nullptr;
     if (f->Name() == MainWindow::kName) {
-      if (m_main) w = f->focus == "SampleLog" ? m_main->gridView() : m_main->control(f->focus);
+      if (m_main) w = f->focus == kGridName ? m_main->gridView() : m_main->control(f->focus);
     } else if (FormWindow* fw = window(f->Name())) {
-      w = f->focus == "SampleLog" && fw->gridView() ? fw->gridView() : fw->control(f->focus);
+      w = f->focus == kGridName && fw->gridView() ? fw->gridView() : fw->control(f->focus);
     }
     f->focus.clear();
     if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);

@@ -163,8 +163,12 @@ TEST_F(DialogKeysTest, SpaceTicksAnInitialAndEnterPutsItInTheCell) {
 
 TEST_F(DialogKeysTest, WindowsOpenCentredOverTheMainWindowInsideTheScreenAndNameWhatTheyEdit) {
   const QRect screen = main->screen()->availableGeometry();
-  main->setGeometry(screen.adjusted(30, 20, -10, -10));
-  QApplication::processEvents();
+  // Nearly the whole screen, as far as the window's own least size lets it.
+  const QRect place(screen.topLeft() + QPoint(30, 40), (screen.size() - QSize(40, 50)).expandedTo(main->minimumSizeHint()));
+  main->setGeometry(place);
+  WaitUntil([&] { return main->geometry() == place; });
+  // A window manager frames the windows (and does so a little after they are shown).
+  const bool framed = main->frameGeometry() != main->geometry();
   struct Case {
     const char* window;
     std::function<void(UserActions&)> open;
@@ -178,6 +182,7 @@ TEST_F(DialogKeysTest, WindowsOpenCentredOverTheMainWindowInsideTheScreenAndName
     SCOPED_TRACE(c.window);
     FormWindow* w = Open(c.window, c.open);
     ASSERT_NE(w, nullptr);
+    if (framed) WaitUntil([w] { return w->frameGeometry() != w->geometry(); });
     EXPECT_EQ(w->parentWidget(), main);
     EXPECT_EQ(w->windowType(), Qt::Dialog);  // transient for the main window on a window system
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "outside the screen: " << w->frameGeometry().x() << ","

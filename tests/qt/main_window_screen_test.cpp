@@ -72,13 +72,13 @@ TEST(MainWindowPlace, TheSizeAndPlaceOfTheWindowAreKeptForTheNextRun) {
     first.windows.KeepMainWindowPlaceIn(ini);
     first.windows.Start();
     first.windows.mainWindow()->setGeometry(place);
-    QApplication::processEvents();
+    WaitUntil([&] { return first.windows.mainWindow()->geometry() == place; });  // a window manager's time
     first.windows.mainWindow()->hide();  // the program ends
   }
   DesktopProgram second;
   second.windows.KeepMainWindowPlaceIn(ini);
   second.windows.Start();
-  QApplication::processEvents();
+  WaitUntil([&] { return second.windows.mainWindow()->geometry() == place; });
   EXPECT_EQ(second.windows.mainWindow()->geometry(), place);
 
   // Without a settings file nothing is kept: the window takes its own size.

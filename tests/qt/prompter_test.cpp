@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,39 @@ TEST(QtPrompter, TheExitQuestionTakesEnterAsNoAndShowsItsWholeTitle) {
   // Without a named default the first button stays the default: Enter is Yes.
   OnNextModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
   EXPECT_EQ(p.Ask("Save? Y/N", "Save", Buttons::YesNo, Icon::Question), Answer::Yes);
+}
+
+// A box that comes up while no window of the program is active (the user is in another one)
+// still sits over the main window, so the window system keeps it with VONT's window.
+TEST(QtPrompter, BoxesAndFileDialogsSitOverTheActiveWindowElseTheMainWindow) {
+  App();
+  QMainWindow main;
+  main.show();
+  QWidget other;
+  other.show();
+  QtPrompter p;
+  struct Case {
+    QWidget* active;
+    QWidget* owner;
+  } cases[] = {{nullptr, &main}, {&other, &other}};
+  for (const Case& c : cases) {
+    QApplication::setActiveWindow(c.active);
+    QWidget* boxOwner = nullptr;
+    QWidget* dialogOwner = nullptr;
+    OnNextModal([&](QWidget* m) {
+      boxOwner = m->parentWidget();
+      static_cast<QMessageBox*>(m)->accept();
+    });
+    p.Ask("Printer problem", "Print Error", Buttons::OK, Icon::None);
+    QApplication::setActiveWindow(c.active);
+    OnNextModal([&](QWidget* m) {
+      dialogOwner = m->parentWidget();
+      static_cast<QDialog*>(m)->reject();
+    });
+    p.OpenFile("Select a file", "", "*.csv");
+    EXPECT_EQ(boxOwner, c.owner) << (c.active ? "another window active" : "no window active");
+    EXPECT_EQ(dialogOwner, c.owner) << (c.active ? "another window active" : "no window active");
+  }
 }
 
 TEST(QtPrompter, AMissingConfigurationSaysWhereItWasLookedForAndHowToPointAtACruise) {

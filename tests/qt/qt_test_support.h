@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QSize>
+#include <QThread>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +36,18 @@ inline QApplication& App() {
     return a;
   }();
   return *app;
+}
+
+// Runs the event loop until `done` holds or `ms` have passed; whether it holds. For what the
+// window system does in its own time (a window manager framing and placing a window).
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 2000) {
+  QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  return true;
 }
 
 // A program on a copy of a fixture cruise with its desktop windows (not yet started). Its
@@ -105,7 +120,9 @@ class ActiveDemoDesktopTest : public StartedDesktopTest {
   void SetUp() override {
     StartWindows({1300, 850}, VONT_DEMO);
     main->activateWindow();
-    QApplication::setActiveWindow(main);
+    // Under a window manager the activation comes back from it: waited for here, it cannot
+    // arrive later and take the keyboard from the window a test opens.
+    if (!WaitUntil([this] { return main->isActiveWindow(); })) QApplication::setActiveWindow(main);
     QApplication::processEvents();
   }
 };

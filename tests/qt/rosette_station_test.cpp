@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,8 +59,15 @@ class BoxClicker {
       return;
     }
     auto* box = qobject_cast<QMessageBox*>(m);
-    if (!box || box == m_last) return;
+    if (!box) return;
+    // Under a window manager a click that comes before the box is wholly up can be lost; the
+    // box still there half a second later is clicked again.
+    if (box == m_last) {
+      if (m_clicked && m_since.elapsed() > 500) Click(m_clicked);
+      return;
+    }
     m_last = box;
+    m_clicked = nullptr;
     QWidget* p = box->parentWidget();
     seen.push_back({box->windowTitle(), box->text(), p ? p->window()->objectName() : QString()});
     QMessageBox::StandardButton b = QMessageBox::Ok;
@@ -76,10 +84,17 @@ class BoxClicker {
       box->reject();
       return;
     }
+    Click(button);
+  }
+  void Click(QAbstractButton* button) {
+    m_clicked = button;
+    m_since.start();
     QTest::mouseClick(button, Qt::LeftButton);
   }
   QTimer m_timer;
   QPointer<QMessageBox> m_last;
+  QPointer<QAbstractButton> m_clicked;
+  QElapsedTimer m_since;
 };
 
 struct Desk {
@@ -158,7 +173,11 @@ class RosetteStationTest : public ::testing::Test {
   }
   FormWindow* Window(const std::string& name) {
     QApplication::processEvents();
-    return desk.windows.window(name);
+    FormWindow* w = desk.windows.window(name);
+    // A person types once the window is up and has the keyboard (under a window manager a
+    // little after it is shown).
+    if (w && w->isVisible()) WaitUntil([w] { return w->isActiveWindow(); });
+    return w;
   }
   void Shot(const QString& name) {
     QApplication::processEvents();

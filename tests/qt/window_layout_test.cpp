@@ -1,6 +1,7 @@
 // Every window of the program on the demo cruise, opened the way a user opens it: each one
 // on screen, not modal unless it is the About box, and laid out so that nothing overlaps,
-// nothing is cut off by the window's edge and no caption is clipped.
+// nothing is cut off by the window's edge and no caption is clipped; Tab goes through it in
+// reading order.
 // VONT_RENDER_DIR=folder keeps a picture of each window there.
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 
 #include "qt_test_support.h"
@@ -105,6 +108,30 @@ void ExpectReadable(QWidget* window, const std::vector<QWidget*>& controls, cons
     }
 }
 
+// Tab goes through a window's fields in reading order, line by line (a control whose middle is
+// within half a box's height of the one before stands on its line) and left to right, then
+// through its buttons.
+void ExpectTabsInReadingOrder(QWidget* window, const std::string& name) {
+  std::vector<QWidget*> stops;
+  for (QWidget* at = window->nextInFocusChain(); at != window && stops.size() < 200; at = at->nextInFocusChain())
+    if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(window) && at->isEnabled()) stops.push_back(at);
+  ASSERT_FALSE(stops.empty()) << name << ": nothing takes the keyboard";
+  auto middle = [window](QWidget* w) { return w->mapTo(window, w->rect().center()); };
+  bool buttons = false;
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const bool button = qobject_cast<QPushButton*>(stops[i]) != nullptr;
+    const std::string what = name + ": " + stops[i]->objectName().toStdString();
+    EXPECT_FALSE(buttons && !button) << what << " comes after the buttons";
+    buttons = buttons || button;
+    if (i == 0 || button) continue;
+    const QPoint before = middle(stops[i - 1]), at = middle(stops[i]);
+    const bool sameLine = std::abs(at.y() - before.y()) <= 12;
+    EXPECT_TRUE(sameLine ? at.x() > before.x() : at.y() > before.y())
+        << what << " at " << at.x() << "," << at.y() << " comes after " << stops[i - 1]->objectName().toStdString()
+        << " at " << before.x() << "," << before.y();
+  }
+}
+
 std::vector<QWidget*> ControlsOf(const Form& model, const std::function<QWidget*(const std::string&)>& find) {
   std::vector<QWidget*> out;
   for (const Control& c : model.Controls()) out.push_back(find(c.name));
@@ -138,6 +165,7 @@ TEST(WindowLayout, EveryWindowOpensAsTheUserOpensItAndIsReadable) {
     std::vector<QWidget*> controls = ControlsOf(model, [w](const std::string& n) { return w->control(n); });
     controls.push_back(w->gridView());
     ExpectReadable(w, controls, o.window);
+    ExpectTabsInReadingOrder(w, o.window);
     Keep(w, o.window);
     if (std::string(o.window) == "frmEditCfg") {
       auto* label = qobject_cast<QLabel*>(w->control("Label1(5)"));

@@ -59,14 +59,15 @@ s.equal([l.split(",")[0] for l in ins[2:]], ["01", "02", "03"], "insurance copy 
 g5 = grid(5)
 s.equal([g5[r][:7] for r in (1, 2, 3)], [ins[k].split(",")[:7] for k in (2, 3, 4)], "insurance rows placed")
 s.expect(all(c == "" for r in range(4, 25) for c in g5[r]), "rows after the last insurance bottle emptied")
-s.equal(d[5]["state"]["LoadMode"], "ILOG", "ILOG mode")
+# The insurance layout is the load's own: the mode of the reload before is back.
+s.equal(d[5]["state"]["LoadMode"], "SLOG", "mode after the insurance log load")
 
 # NEXT builds station 3; Load O2s merges station 2's old-layout copy.
 g6 = grid(6)
 st6 = d[6]["state"]
-# The merge mode is the merge's own: the mode the insurance log load set is back.
+# The merge mode is the merge's own: the mode of the reload before is back.
 s.equal((box(6, "Text1(0)"), st6["SlogsCopyPath"], st6["LoadMode"]),
-        ("003", "Q:\\CODES\\0701\\SLOGS\\0701002slog.csv", "ILOG"), "Load O2s after NEXT")
+        ("003", "Q:\\CODES\\0701\\SLOGS\\0701002slog.csv", "SLOG"), "Load O2s after NEXT")
 s.equal([box(6, f"Combo1({k})") for k in (3, 4, 5, 6)], ["3", "4", "07", "Blue"], "case numbers merged")
 s.equal([(g6[r][5], g6[r][6]) for r in (1, 2, 3)], [("501", "5.6"), ("502", "8.1"), ("503", "10.3")],
         "flasks and temperatures merged")

@@ -15,8 +15,8 @@ struct EditWatch : test::Harness {
   EditWatch() {
     program->Start();
     actions->Menu("createlog");
-    actions->TypeText(kCreateLogWindow, "Text2(0)", "10");
-    actions->Push(kCreateLogWindow, "Command1(0)");
+    actions->TypeText(kCreateLogWindow, CreateLogForm::kBottlesBox, "10");
+    actions->Push(kCreateLogWindow, CreateLogForm::kCreateButton);
     program->edits().Observe([this](Context&, const LogEdit& e) {
       heard.push_back(e.what);
       differing += !(e.before == e.after);

@@ -22,11 +22,11 @@ std::vector<std::string> DepthColumn(Harness& h, int n) {
 
 void Create(Harness& h, const std::string& bottles, const std::string& type, bool extra) {
   h.actions->Menu("createlog");
-  Form& w = h.W(kCreateLogWindow);
-  if (extra) h.actions->SetCheck(kCreateLogWindow, "Check1(0)", true);
-  w["Text2(0)"].text = bottles;
-  w["Text2(1)"].text = type;
-  h.actions->Push(kCreateLogWindow, "Command1(0)");
+  CreateLogForm& w = CreateLogWindow(h.cx());
+  if (extra) h.actions->SetCheck(kCreateLogWindow, CreateLogForm::kExtra10mCheck, true);
+  w.BottlesBox().text = bottles;
+  w.DepthTypeBox().text = type;
+  h.actions->Push(kCreateLogWindow, CreateLogForm::kCreateButton);
 }
 
 TEST(CreateManualLog, StandardDepthTables) {
@@ -52,9 +52,9 @@ TEST(CreateManualLog, StandardDepthTables) {
     EXPECT_EQ(h.G().Text(3, 7), "3");
     EXPECT_EQ(h.G().Text(3, 8), "3");
     EXPECT_TRUE(h.S().ManualLog);
-    EXPECT_EQ(h.W("frmSampForm")["Text1(4)"].text, "05-Jul-2007");
-    EXPECT_EQ(h.W("frmSampForm")["Text1(5)"].text, "15:20:10");
-    EXPECT_EQ(h.W("frmSampForm")["Text1(9)"].text, "186.152010");
+    EXPECT_EQ(h.main().DateBox().text, "05-Jul-2007");
+    EXPECT_EQ(h.main().TimeBox().text, "15:20:10");
+    EXPECT_EQ(h.main().EventBox().text, "186.152010");
   }
 }
 
@@ -70,10 +70,10 @@ TEST(CreateManualLog, Extra10mChangesTheNumberOfBottles) {
   Harness h;
   h.program->Start();
   h.actions->Menu("createlog");
-  h.actions->SetCheck(kCreateLogWindow, "Check1(0)", true);
-  EXPECT_EQ(h.W(kCreateLogWindow)["Text2(0)"].text, "21");
-  h.actions->SetCheck(kCreateLogWindow, "Check1(0)", false);
-  EXPECT_EQ(h.W(kCreateLogWindow)["Text2(0)"].text, "20");
+  h.actions->SetCheck(kCreateLogWindow, CreateLogForm::kExtra10mCheck, true);
+  EXPECT_EQ(CreateLogWindow(h.cx()).BottlesBox().text, "21");
+  h.actions->SetCheck(kCreateLogWindow, CreateLogForm::kExtra10mCheck, false);
+  EXPECT_EQ(CreateLogWindow(h.cx()).BottlesBox().text, "20");
 }
 
 TEST(CreateManualLog, ZeroBottlesEmptiesTheGridOnly) {
@@ -83,7 +83,7 @@ TEST(CreateManualLog, ZeroBottlesEmptiesTheGridOnly) {
   Create(h, "0", "1", false);
   for (int r = 1; r <= 25; ++r)
     for (int c = 0; c <= 17; ++c) EXPECT_EQ(h.G().Text(r, c), "") << "row " << r << ", column " << c;
-  EXPECT_EQ(h.W("frmSampForm")["Text1(9)"].text, "Text1");
+  EXPECT_EQ(h.main().EventBox().text, "Text1");
 }
 
 TEST(CreateManualLog, TwelveBottleSamplingFillsNiskinAndSampleOnly) {
@@ -123,7 +123,7 @@ TEST(CreateManualLog, MaxDepthLeavesOutDeeperStandardDepths) {
   Harness h;
   h.program->Start();
   h.actions->Menu("createlog");
-  h.W(kCreateLogWindow)["Text2(2)"].text = "100";
+  CreateLogWindow(h.cx()).MaxDepthBox().text = "100";
   Create(h, "12", "1", false);
   EXPECT_EQ(h.G().Text(2, 2), "");      // 120 m
   EXPECT_EQ(h.G().Text(3, 2), "100");
@@ -135,11 +135,11 @@ TEST(CreateManualLog, StationNumberFollowsTheStationOnScreen) {
   h.program->Start();
   h.S().OrderOccStr = "007";
   h.actions->Menu("createlog");
-  EXPECT_EQ(h.W(kCreateLogWindow)["Text2(3)"].text, "007");
-  h.actions->Push(kCreateLogWindow, "Command1(1)");
+  EXPECT_EQ(CreateLogWindow(h.cx()).StationBox().text, "007");
+  h.actions->Push(kCreateLogWindow, CreateLogForm::kCancelButton);
   h.S().OrderOccStr = "008";
   h.actions->Menu("createlog");
-  EXPECT_EQ(h.W(kCreateLogWindow)["Text2(3)"].text, "008");
+  EXPECT_EQ(CreateLogWindow(h.cx()).StationBox().text, "008");
 }
 
 }  // namespace

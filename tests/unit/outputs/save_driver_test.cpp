@@ -14,7 +14,8 @@ class SaveDriver : public SlogCruiseTest {
   // What the salt, O2 box and chl writers and the chl worksheet of a full save add to the saved
   // marker, in their order.
   const std::string kWriterMarks = "+Salt File+.Box+Chl File+Form";
-  // The chl file and then the chl worksheet read the volume list; without it each says so.
+  // The chl file reads the volume list, and the chl worksheet takes the volumes it read; without
+  // the list the chl file says so.
   const std::string kNoVolumes = "Unable to find C:\\VONT\\chlfiltvol.txt file (chl sample volumes)! Using 138ml...";
   const std::string kWriterHint = "Fix network path (re-login) then select Retry; Cancel will write locally";
 };

@@ -145,30 +145,30 @@ TEST(PhWindow, IssuesCheckNumbersAfterTheRunningDicNumber) {
   h.st().Holdcfg[Cfg::LastDicNumber] = "240";
   h.st().Holdcfg[Cfg::PhCheckSamples] = "2";
   h.Click("frmSampForm", "mnuPH");
-  Form* w = h.cx().forms.Get(kPhWindow);
+  auto* w = static_cast<PhForm*>(h.cx().forms.Get(kPhWindow));
   ASSERT_TRUE(w && w->visible());
   EXPECT_EQ(w->caption, "Add pH Check Samples");
-  EXPECT_EQ((*w)["Text1(0)"].text, "240");
-  EXPECT_EQ((*w)["Text1(2)"].text, "241");
-  EXPECT_EQ((*w)["Text1(3)"].text, "242");
-  EXPECT_EQ((*w)["Text1(4)"].text, "");
+  EXPECT_EQ(w->DicNumberBox().text, "240");
+  EXPECT_EQ(w->SampleBox(0).text, "241");
+  EXPECT_EQ(w->SampleBox(1).text, "242");
+  EXPECT_EQ(w->SampleBox(2).text, "");
   EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "242");
 
-  h.Click(kPhWindow, "Command1(0)");  // count unchanged: nothing
+  h.Click(kPhWindow, PhForm::kOkButton);  // count unchanged: nothing
   EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "242");
-  (*w)["Text1(1)"].text = "3";
-  h.Click(kPhWindow, "Command1(0)");
-  EXPECT_EQ((*w)["Text1(4)"].text, "243");
+  w->CountBox().text = "3";
+  h.Click(kPhWindow, PhForm::kOkButton);
+  EXPECT_EQ(w->SampleBox(2).text, "243");
   EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "243");
-  (*w)["Text1(1)"].text = "1";
-  h.Click(kPhWindow, "Command1(0)");
-  EXPECT_EQ((*w)["Text1(2)"].text, "241");
-  EXPECT_EQ((*w)["Text1(3)"].text, "");
+  w->CountBox().text = "1";
+  h.Click(kPhWindow, PhForm::kOkButton);
+  EXPECT_EQ(w->SampleBox(0).text, "241");
+  EXPECT_EQ(w->SampleBox(1).text, "");
   EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "241");
   EXPECT_TRUE(w->visible());
   EXPECT_TRUE(h.prompter.asked.empty());
 
-  h.Click(kPhWindow, "Command1(1)");
+  h.Click(kPhWindow, PhForm::kCancelButton);
   EXPECT_FALSE(h.cx().forms.IsLoaded(kPhWindow));
 }
 
@@ -182,7 +182,7 @@ TEST(PhWindow, CountOutsideOneToFourIssuesNothing) {
               std::vector<std::string>{"Only 4 or less check samples per station are allowed right now..."})
         << count;
     EXPECT_EQ(h.st().Holdcfg[Cfg::LastDicNumber], "240");
-    EXPECT_EQ((*h.cx().forms.Get(kPhWindow))["Text1(2)"].text, "");
+    EXPECT_EQ(static_cast<PhForm*>(h.cx().forms.Get(kPhWindow))->SampleBox(0).text, "");
   }
 }
 

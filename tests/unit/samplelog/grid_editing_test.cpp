@@ -12,8 +12,8 @@ namespace {
 void TenBottleLog(Harness& h) {
   h.program->Start();
   h.actions->Menu("createlog");
-  h.W(kCreateLogWindow)["Text2(0)"].text = "10";
-  h.actions->Push(kCreateLogWindow, "Command1(0)");
+  CreateLogWindow(h.cx()).BottlesBox().text = "10";
+  h.actions->Push(kCreateLogWindow, CreateLogForm::kCreateButton);
 }
 
 // The decimal point of a keyed temperature and the range question at its two limits.
@@ -136,8 +136,8 @@ TEST(CommentEditor, LineBreaksAndCommasBecomeSemicolons) {
   Harness h;
   TenBottleLog(h);
   h.actions->GridDblClick(3, 17);
-  h.actions->ChangeText(kCommentsWindow, "Text1", "LEAKY\r\nAJAR,LANYARD\nQUEST\rEND");
-  h.actions->Push(kCommentsWindow, "OKButton");
+  h.actions->ChangeText(kCommentsWindow, CommentsForm::kCommentBox, "LEAKY\r\nAJAR,LANYARD\nQUEST\rEND");
+  h.actions->Push(kCommentsWindow, CommentsForm::kOkButton);
   EXPECT_EQ(h.G().Text(3, 17), "LEAKY;AJAR;LANYARD;QUEST;END");
 }
 

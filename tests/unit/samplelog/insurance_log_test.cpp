@@ -133,7 +133,7 @@ TEST_F(InsuranceLog, LoadLocalInsuranceLogPlacesTheCopyByBottle) {
   ASSERT_EQ(prompter.dialogs.size(), 1u);
   EXPECT_EQ(prompter.fileDialogs[0].folder, "Q:\\CODES\\0701\\");
   EXPECT_EQ(prompter.fileDialogs[0].pattern, "*I.csv");
-  EXPECT_EQ(st().LoadMode, "ILOG");
+  EXPECT_EQ(st().LoadMode, "") << "the insurance layout is the load's own";
   EXPECT_EQ(st().SlogFile, kCopy);
   EXPECT_EQ(grid().Text(1, kO2T), "10.1");
   EXPECT_EQ(grid().Text(6, kO2T), "7.7");
