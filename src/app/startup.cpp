@@ -32,19 +32,19 @@ void FillHeaderBoxes(Context& cx) {
   f.ExpeditionBox().text = H[Cfg::Project] + " " + H[Cfg::Study];
   f.VesselBox().text = H[Cfg::Ship];
   f.LegBox().text = H[Cfg::Leg];
-  FillComboFromFile(cx, prog + "Lines.txt", 0, 0, "SAMPLE");
+  FillComboFromFile(cx, prog + "Lines.txt", f.Line(), 0);
   std::optional<std::string> line = LineListNumber(f.Line().text);
   if (!line) f.Station().text.clear();
-  else FillComboFromFile(cx, prog + "Line" + *line + ".txt", 1, 0, "SAMPLE");
-  FillComboFromFile(cx, prog + "CastType.txt", 2, 0, "SAMPLE");
+  else FillComboFromFile(cx, prog + "Line" + *line + ".txt", f.Station(), 0);
+  FillComboFromFile(cx, prog + "CastType.txt", f.CastType(), 0);
   Control& cast = f.CastNumber();
   cast.items = {"1", "2", "3"};
   cast.text = cast.items[1];
-  FillComboFromFile(cx, prog + "O2Cases.txt", 4, 0, "SAMPLE");
-  FillComboFromFile(cx, prog + "SaltCases.txt", 5, 0, "SAMPLE");
+  FillComboFromFile(cx, prog + "O2Cases.txt", f.O2Case(), 0);
+  FillComboFromFile(cx, prog + "SaltCases.txt", f.SaltCase(), 0);
   cx.state.DefaultO2Case = CInt(Val(H[Cfg::DefaultO2Case]));
   f.O2Case().text = H[Cfg::DefaultO2Case];
-  FillComboFromFile(cx, prog + "NutRacks.txt", 6, 0, "SAMPLE");
+  FillComboFromFile(cx, prog + "NutRacks.txt", f.NutRack(), 0);
   // The station taken (OrderOcc, rounded to an integer) rather than the value's own "000" form:
   // they differ for a value such as 2.5, and the box names the files of the save.
   f.ProcBox().text = Val(H[Cfg::NextStation]) > 0 ? cx.state.OrderOccStr : H[Cfg::NextStation];

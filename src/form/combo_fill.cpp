@@ -6,18 +6,10 @@ namespace vont {
 
 std::string Indexed(const std::string& base, int index) { return base + "(" + std::to_string(index) + ")"; }
 
-void FillComboFromFile(Context& cx, const std::string& path, int comboIndex, int selectIndex,
-                       const std::string& windowTag) {
-  std::string formName;
-  if (windowTag == "SAMPLE") formName = kMainWindow;
-  else if (windowTag == "PARN") formName = "frmPARN";
-  else return;
-  Control* box = cx.forms.Ensure(formName).Find(Indexed("Combo1", comboIndex));
-  if (!box) return;
-  for (auto& line : ReadListLines(path, cx.files, cx.prompter)) box->items.push_back(line);
-  box->text = (selectIndex >= 0 && std::size_t(selectIndex) < box->items.size())
-                  ? box->items[std::size_t(selectIndex)]
-                  : std::string();
+void FillComboFromFile(Context& cx, const std::string& path, Control& box, int selectIndex) {
+  for (auto& line : ReadListLines(path, cx.files, cx.prompter)) box.items.push_back(line);
+  box.text = (selectIndex >= 0 && std::size_t(selectIndex) < box.items.size()) ? box.items[std::size_t(selectIndex)]
+                                                                               : std::string();
 }
 
 }  // namespace vont

@@ -5,11 +5,9 @@
 
 namespace vont {
 
-// Appends the counted lines of a list file to Combo1(comboIndex) of the window named by
-// windowTag ("SAMPLE" the main window, "PARN" the partner window), then sets the box text
-// to its item selectIndex ("" when there is none). Any other tag does nothing.
-void FillComboFromFile(Context& cx, const std::string& path, int comboIndex, int selectIndex,
-                       const std::string& windowTag);
+// Appends the counted lines of a list file to the combo box, then sets the box text to its
+// item selectIndex ("" when there is none).
+void FillComboFromFile(Context& cx, const std::string& path, Control& box, int selectIndex);
 
 // "Combo1(3)" and the like.
 std::string Indexed(const std::string& base, int index);

@@ -16,7 +16,13 @@ void RegisterOutputHandlers(HandlerTable& handlers) {
   };
   on("mnuSalt", WriteSaltFile);
   on("mnuSaveO2", WriteO2BoxFile);
-  on("mnuCSV", WriteStationCsvFiles);
+  // A Yes to the productivity question of the station files makes the cast type PRODO, which
+  // the sample log does not name yet: the next save request writes it.
+  on("mnuCSV", [](Context& cx) {
+    const std::string castType = cx.main().CastType().text;
+    WriteStationCsvFiles(cx);
+    if (cx.main().CastType().text != castType) cx.state.LogSaved = false;
+  });
   on("mnuSaveChl", WriteChlFile);
   on("mnustacst", WriteStaCstEntry);
   handlers.On(kMainWindow, "mnuRegen", EventKind::Click, [](Context& cx, const Event&) {

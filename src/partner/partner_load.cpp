@@ -76,12 +76,12 @@ void RunPartnerLoad(Context& cx, PartnerForm& f) {
     LoadPartnerInitials(cx, st.ProgPath + f.Cfg(15));
   }
 
-  FillComboFromFile(cx, st.ProgPath + "CastType.txt", 2, 0, "PARN");
+  FillComboFromFile(cx, st.ProgPath + "CastType.txt", f.CastType(), 0);
   Control& castNo = f.CastNumber();
   castNo.items = {"1", "2", "3"};
   castNo.text = "2";
-  FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", 4, 0, "PARN");
-  FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", 5, 0, "PARN");
+  FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", f.SccoosStatus(), 0);
+  FillComboFromFile(cx, st.ProgPath + "PARNStatus.txt", f.LopcStatus(), 0);
   Control& staType = f.StationType();
   staType.items = {"1", "2", "3", "Mod3"};
   staType.text = "1";

@@ -155,41 +155,29 @@ class ComboFill : public ::testing::Test {
 
 TEST_F(ComboFill, AppendsTheCountedLinesAsReadAndSelects) {
   Context& cx = program.cx();
-  FillComboFromFile(cx, "C:\\VONT\\lines.TXT", 0, 1, "SAMPLE");
-  const Control& box = cx.forms.Get("frmSampForm")->operator[]("Combo1(0)");
+  Control& box = cx.main().Line();
+  FillComboFromFile(cx, "C:\\VONT\\lines.TXT", box, 1);
   EXPECT_EQ(box.items, (std::vector<std::string>{"93.3", " 90.0 ", "86.7"}));
   EXPECT_EQ(box.text, " 90.0 ");
-  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 0, 4, "SAMPLE");  // appended to what the list holds
-  EXPECT_EQ(cx.main().Line().items.size(), 6u);
-  EXPECT_EQ(cx.main().Line().text, " 90.0 ");  // item 4, counted from 0 over both fills
-  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 0, 99, "SAMPLE");  // no such item
-  EXPECT_EQ(cx.main().Line().text, "");
+  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", box, 4);  // appended to what the list holds
+  EXPECT_EQ(box.items.size(), 6u);
+  EXPECT_EQ(box.text, " 90.0 ");  // item 4, counted from 0 over both fills
+  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", box, 99);  // no such item
+  EXPECT_EQ(box.text, "");
   EXPECT_TRUE(prompter.asked.empty());
 }
 
 TEST_F(ComboFill, MissingFileKeepsTheListAndStillSetsTheText) {
   Context& cx = program.cx();
   cx.main().CastType().items = {"CTD"};
-  FillComboFromFile(cx, "C:\\VONT\\CastType.txt", 2, 0, "SAMPLE");
+  FillComboFromFile(cx, "C:\\VONT\\CastType.txt", cx.main().CastType(), 0);
   EXPECT_EQ(cx.main().CastType().items, std::vector<std::string>{"CTD"});
   EXPECT_EQ(cx.main().CastType().text, "CTD");
-  FillComboFromFile(cx, "C:\\VONT\\nothing.txt", 5, 0, "SAMPLE");
+  FillComboFromFile(cx, "C:\\VONT\\nothing.txt", cx.main().SaltCase(), 0);
   EXPECT_EQ(cx.main().SaltCase().text, "");
-  EXPECT_TRUE(prompter.asked.empty());
-}
-
-TEST_F(ComboFill, TheTagNamesTheWindow) {
-  Context& cx = program.cx();
-  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 4, 0, "PARN");
-  ASSERT_TRUE(cx.forms.IsLoaded("frmPARN"));
-  EXPECT_EQ(cx.forms.Get("frmPARN")->operator[]("Combo1(4)").items.size(), 3u);
-  EXPECT_FALSE(cx.forms.IsLoaded("frmSampForm"));
-  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 4, 0, "sample");  // any other tag does nothing
-  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 4, 0, "");
-  EXPECT_FALSE(cx.forms.IsLoaded("frmSampForm"));
-  FillComboFromFile(cx, "C:\\VONT\\Lines.txt", 42, 0, "SAMPLE");  // no such box
-  FillComboFromFile(cx, "C:\\VONT\\Bin.txt", 6, 0, "SAMPLE");
+  FillComboFromFile(cx, "C:\\VONT\\Bin.txt", cx.main().NutRack(), 0);
   EXPECT_EQ(cx.main().NutRack().items.size(), 1u);
+  EXPECT_TRUE(prompter.asked.empty());
 }
 
 }  // namespace
