@@ -20,10 +20,10 @@ class CreateLogForm : public Form {
   static constexpr const char* kBottlesBox = "Text2(0)";    // "Num of Bottles"
   static constexpr const char* kDepthTypeBox = "Text2(1)";  // "Type (1, 2, or 3)" of the standard depths
   static constexpr const char* kMaxDepthBox = "Text2(2)";
-  static constexpr const char* kStationBox = "Text2(3)";    // "Order_Occ"
+  static constexpr const char* kStationBox = "Text2(3)";  // "Order_Occ"
   static constexpr const char* kExtra10mCheck = "Check1(0)";
   static constexpr const char* kStandardDepthsCheck = "Check1(1)";  // "Include Stnd Depths"
-  static constexpr ControlArray kCastKindOptions{"Option1", 4};    // ROS, PRODO, SCCOOS, Northern
+  static constexpr ControlArray kCastKindOptions{"Option1", 4};     // ROS, PRODO, SCCOOS, Northern
   static constexpr const char* kCreateButton = kOkButton;
   static constexpr const char* kCancelButton = vont::kCancelButton;
 

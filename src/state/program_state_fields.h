@@ -118,7 +118,8 @@ constexpr bool EachFieldOnce() {
   return std::apply(
       [](const auto&... a) {
         auto timesDescribed = [](const auto& one) {
-          return std::apply([&](const auto&... b) { return (int(SameField(one, b)) + ...); }, kProgramStateFields);
+          return std::apply([&](const auto&... b) { return (int(SameField(one, b)) + ...); },
+                            kProgramStateFields);
         };
         return ((timesDescribed(a) == 1) && ...);
       },
@@ -126,7 +127,8 @@ constexpr bool EachFieldOnce() {
 }
 }  // namespace program_state_fields_detail
 
-static_assert(std::tuple_size_v<std::remove_const_t<decltype(kProgramStateFields)>> == FieldCount<ProgramState>(),
+static_assert(std::tuple_size_v<std::remove_const_t<decltype(kProgramStateFields)>> ==
+                  FieldCount<ProgramState>(),
               "every field of ProgramState is described in kProgramStateFields");
 static_assert(program_state_fields_detail::EachFieldOnce(),
               "kProgramStateFields describes each field once, each under its own name");

@@ -5,6 +5,7 @@
 // runs these on a virtual X display (qt_input_on_x_display).
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -186,6 +187,31 @@ TEST_F(GridInputTest, CtrlZInTheWindowTakesTheLastEntryBack) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_EQ(g.Text(3, 6), was + "12.3");
+}
+
+// Ctrl+K opens Check Log as a window of its own that leaves the main window usable; a
+// double-click on a finding in its list makes that cell the grid's current cell.
+TEST_F(GridInputTest, CtrlKOpensCheckLogAndADoubleClickGoesToTheFinding) {
+  Grid& g = *d->program->forms().Get("frmSampForm")->grid();
+  g.SetText(2, 12, "231");
+  g.SetText(5, 12, "231");
+  const QString finding = QStringLiteral("Row 02: DIC number 231 is also in row 05");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+  QApplication::processEvents();
+  FormWindow* w = d->windows.window("frmCheckLog");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowModality(), Qt::NonModal);
+  auto* list = w->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  const QList<QListWidgetItem*> items = list->findItems(finding, Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1) << "the list shows the finding";
+  g.SetCurrent(1, 1);
+  const QPoint at = list->visualItemRect(items[0]).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+  EXPECT_EQ(std::make_pair(g.Row(), g.Col()), std::make_pair(2, 12));
 }
 
 }  // namespace

@@ -40,16 +40,16 @@ struct StationSaver {
     st.OrderOccStr = Format(n, "000");
     st.LogSaved = false;
     st.FormOnlySave = false;
-    Form& f = cx().main();
-    f["Text1(0)"].text = st.OrderOccStr;
-    f["Text1(1)"].text = "Vastrin 0701";
-    f["Text1(2)"].text = "New Horizon";
-    f["Text1(3)"].text = "1";
-    f["Text1(4)"].text = "01-Jan-2007";
-    f["Text1(5)"].text = "04:48:20";
-    f["Combo1(0)"].text = "93.3";
-    f["Combo1(1)"].text = "26.7";
-    f["Combo1(2)"].text = "ROS";
+    MainForm& f = cx().main();
+    f.ProcBox().text = st.OrderOccStr;
+    f.ExpeditionBox().text = "Vastrin 0701";
+    f.VesselBox().text = "New Horizon";
+    f.LegBox().text = "1";
+    f.DateBox().text = "01-Jan-2007";
+    f.TimeBox().text = "04:48:20";
+    f.Line().text = "93.3";
+    f.Station().text = "26.7";
+    f.CastType().text = "ROS";
     Grid& g = *f.grid();
     for (int r = 1; r <= 24; ++r) {
       std::string b = std::to_string(r);

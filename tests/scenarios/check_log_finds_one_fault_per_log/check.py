@@ -2,7 +2,7 @@ from scenario import Scenario, grid, window
 
 s = Scenario()
 d = s.dumps()
-s.equal(len(d), 12, "dumps")
+s.equal(len(d), 14, "dumps")
 
 
 def check_log(dump):
@@ -10,7 +10,7 @@ def check_log(dump):
     return w["caption"], w["controls"]["List1"]["items"]
 
 
-# One log per fault, and the clean one without a finding.
+# One log per fault, and the clean one without a finding; by dump.
 TABLE = [
     ("011", []),
     ("012", ["Row 05: flask 105 is also in row 09"]),
@@ -21,9 +21,12 @@ TABLE = [
     ("017", ["Row 02: DIC number 231 is also in row 10"]),
     ("018", ["Row 06: no Niskin number between rows 05 and 07"]),
     ("019", ["Row 03: DIC number 240 is also in the saved log of station 020"]),
+    ("021", ["Row 08: draw temperature 4.8 has no flask"]),
+    ("022", ["Row 09: samples on a SKIP bottle (Flask, O2 T, Salt, Nuts)"]),
 ]
-if len(d) == 12:
-    for i, (station, findings) in enumerate(TABLE):
+DUMPS = list(range(9)) + [12, 13]
+if len(d) == 14:
+    for i, (station, findings) in zip(DUMPS, TABLE):
         s.equal(d[i]["state"]["OrderOccStr"], station, f"dump {i} shows station {station}")
         caption = "Check Log: no findings" if not findings else f"Check Log: {len(findings)} finding" + (
             "s" if len(findings) > 1 else "")

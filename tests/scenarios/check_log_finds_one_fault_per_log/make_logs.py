@@ -1,5 +1,5 @@
-"""Writes the saved logs of this scenario: station 011 is clean, each of 012 to 019 holds one
-fault (019's DIC number is in the saved log of 020) (python3 make_logs.py, from this folder)."""
+"""Writes the saved logs of this scenario: station 011 is clean, each of 012 to 019, 021 and
+022 holds one fault (019's DIC number is in the saved log of 020) (python3 make_logs.py, from this folder)."""
 import os
 
 HEADER = "{st},186.150410,Vastrin 0701,New Horizon,I,04-Jul-2007,15:24:10,32.94,-117.34,90.0,53.0,ROS,2,1,3,Red,44,C,,A,B,,Sampled,Sampled,1"
@@ -44,5 +44,7 @@ write("016", lambda r: cell(r, 4, 17, "MISTRIP"))
 write("017", lambda r: (cell(r, 2, 12, "231"), cell(r, 10, 12, "230/231")))
 write("018", lambda r: cell(r, 6, 0, ""))
 write("019", lambda r: cell(r, 3, 12, "240"))
+write("021", lambda r: cell(r, 8, 5, ""))
+write("022", lambda r: cell(r, 9, 17, "SKIP"))
 # Not visited: the saved log of another station that holds 019's DIC number.
 write("020", lambda r: cell(r, 5, 12, "240"))

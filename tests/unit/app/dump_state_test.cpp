@@ -24,8 +24,18 @@ TEST(DumpState, ShowsEachFieldUnderItsNameInItsForm) {
       {"ShipFlag", [](ProgramState& s) { s.ShipFlag = true; }, -1},
       {"NormalOrder", [](ProgramState& s) { s.NormalOrder = false; }, 0},
       {"holdCheck", [](ProgramState& s) { s.PhHoldCheck = 4; }, 4},
-      {"SavedRow", [](ProgramState& s) { s.SavedRow = 3; s.SavedCol = 5; }, 3},
-      {"SavedCol", [](ProgramState& s) { s.SavedRow = 3; s.SavedCol = 5; }, 5},
+      {"SavedRow",
+       [](ProgramState& s) {
+         s.SavedRow = 3;
+         s.SavedCol = 5;
+       },
+       3},
+      {"SavedCol",
+       [](ProgramState& s) {
+         s.SavedRow = 3;
+         s.SavedCol = 5;
+       },
+       5},
       {"ProjectName", [](ProgramState& s) { s.ProjectName = "Caf\xe9"; }, "Caf\xc3\xa9"},
       {"CastTimeUtc", [](ProgramState& s) { s.CastTimeUtc = DateTime::FromCivil(2015, 7, 6, 4, 2, 5); },
        "06-Jul-2015 04:02:05"},

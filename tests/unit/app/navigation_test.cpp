@@ -26,7 +26,7 @@ struct Started : Harness {
     s.OrderOcc = CInt(Val(root.ReadLines("c/vont/VONT.cfg").at(4)));
     s.OrderOccStr = Format(s.OrderOcc, "000");
   }
-  void Click(int n) { act.Push("frmSampForm", "Command1(" + std::to_string(n) + ")"); }
+  void Push(const char* button) { act.Push(kMainWindow, button); }
   std::string Box() { return main().ProcBox().text; }
   void SetBox(const std::string& v) { main().ProcBox().text = v; }
   std::string LoadCaption() { return main().LoadButton().caption; }
@@ -105,7 +105,7 @@ TEST(Back, CancelChangesNothing) {
   h.Unsaved();
   h.main().LoadButton().caption = "LOAD";
   h.prompter.answers = {Answer::Cancel};
-  h.Click(0);
+  h.Push(MainForm::kBackButton);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.prompter.asked[0].text, "Save this log before changing? Y/N/Cancel");
   EXPECT_EQ(h.prompter.asked[0].title, "Save Current Log?");
@@ -123,7 +123,7 @@ TEST(Back, NoGoesToThePreviousStationsLog) {
   h.Unsaved();
   h.cx().grid().SetText(3, 13, "x");
   h.prompter.answers = {Answer::No};
-  h.Click(0);
+  h.Push(MainForm::kBackButton);
   EXPECT_EQ(h.st().SlogsCopyPath, "Q:\\CODES\\0701\\SLOGS\\0701005slog.csv");
   EXPECT_EQ(h.st().OrderOcc, 4);
   EXPECT_EQ(h.st().OrderOccStr, "004");
@@ -141,7 +141,7 @@ TEST(Back, SavedLogAsksNothing) {
   h.prompter.asked.clear();
   h.Unsaved();
   h.st().LogSaved = true;
-  h.Click(0);  // to station 4, whose log is gone: nothing is loaded
+  h.Push(MainForm::kBackButton);  // to station 4, whose log is gone: nothing is loaded
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.prompter.asked[0].text, "Log file Q:\\CODES\\0701\\LOGS\\0701004slog.csv not found!");
   EXPECT_FALSE(h.st().LogSaved);
@@ -155,7 +155,7 @@ TEST(Back, OnStationOneOnlyTheCaptionChanges) {
   h.main().LoadButton().caption = "LOAD";
   h.SetBox("001");  // typed without Enter: Back is still enabled
   h.st().LogSaved = true;
-  h.Click(0);
+  h.Push(MainForm::kBackButton);
   EXPECT_TRUE(h.prompter.asked.empty());
   EXPECT_EQ(h.st().OrderOcc, 5);
   EXPECT_EQ(h.Box(), "001");
@@ -169,7 +169,7 @@ TEST(Back, MissingLogOffersTheFileDialog) {
   h.root.Remove("q/codes/0701/LOGS/0701002SLog.csv");
   h.Start();
   h.st().LogSaved = true;
-  h.Click(0);
+  h.Push(MainForm::kBackButton);
   ASSERT_EQ(h.prompter.Texts(), (std::vector<std::string>{"Log file Q:\\CODES\\0701\\LOGS\\0701002slog.csv not found!"}));
   EXPECT_EQ(h.prompter.asked[0].buttons, Buttons::OK);
   ASSERT_EQ(h.prompter.dialogs, (std::vector<std::string>{"Open"}));
@@ -181,7 +181,7 @@ TEST(Back, MissingLogOffersTheFileDialog) {
   h.SetBox("003");
   h.st().LogSaved = true;
   h.prompter.files = {"Q:\\CODES\\0701\\LOGS\\0701001SLog.csv"};
-  h.Click(0);
+  h.Push(MainForm::kBackButton);
   EXPECT_EQ(h.st().SlogFile, "Q:\\CODES\\0701\\LOGS\\0701001SLog.csv");
 }
 
@@ -191,7 +191,7 @@ TEST(Load, ToAStationWithASavedLog) {
   Started h("000");
   h.Start();
   EXPECT_EQ(h.Box(), "000");
-  h.Click(1);
+  h.Push(MainForm::kLoadButton);
   EXPECT_TRUE(h.prompter.asked.empty());  // LOAD never saves
   EXPECT_EQ(h.st().OrderOcc, 1);
   EXPECT_EQ(h.Box(), "001");
@@ -206,7 +206,7 @@ TEST(Load, ToAStationWithoutLogOrCast) {
   h.Start();
   h.main().LoadButton().caption = "LOAD";
   h.SetBox("004");  // as the start-up's log of station 4 leaves it
-  h.Click(1);
+  h.Push(MainForm::kLoadButton);
   EXPECT_EQ(h.st().OrderOcc, 5);
   EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + "0701005slog.csv");
   EXPECT_EQ(h.LoadCaption(), "LOAD");
@@ -223,7 +223,7 @@ TEST(Load, ACastLogReadReloadsThePartnerWindow) {
   h.st().CastLogRead = true;  // set by the first cast log read and never cleared
   h.main().SaveButton().enabled = false;
   h.st().LogSaved = true;
-  h.Click(1);
+  h.Push(MainForm::kLoadButton);
   EXPECT_EQ(h.st().OrderOcc, 5);
   EXPECT_TRUE(h.PartnerReloaded());
   EXPECT_TRUE(h.main().SaveButton().enabled);
@@ -239,7 +239,7 @@ TEST(Next, LeavesTheStationForTheNextOne) {
   h.st().LogSaved = true;
   h.st().NavPositionUsed = true;
   h.cx().grid().SetText(5, 13, "x");
-  h.Click(1);
+  h.Push(MainForm::kLoadButton);
   EXPECT_TRUE(h.prompter.asked.empty());
   EXPECT_FALSE(h.st().NavPositionUsed);
   // The copy path names the station on screen before the move (OrderOccStr 005).
@@ -258,7 +258,7 @@ TEST(Next, NegativeProcNumberStops) {
   h.main().LoadButton().caption = "NEXT";
   h.st().LogSaved = true;
   h.SetBox("-3");
-  h.Click(1);
+  h.Push(MainForm::kLoadButton);
   EXPECT_EQ(h.st().OrderOcc, 5);
   EXPECT_EQ(h.st().SlogsCopyPath, "Q:\\CODES\\0701\\SLOGS\\0701005slog.csv");
   ExpectAfterClick(h, false);
@@ -272,7 +272,7 @@ TEST(Next, NothingLoadedSetsTheCaptionByStation) {
     h.main().LoadButton().caption = "NEXT";
     h.st().LogSaved = true;
     h.SetBox(box);
-    h.Click(1);
+    h.Push(MainForm::kLoadButton);
     EXPECT_EQ(h.LoadCaption(), caption) << box;
   }
 }
@@ -286,7 +286,7 @@ TEST(Next, ACastLogReadSetsCaptionsFromTheEventRecord) {
   h.st().CastLogRead = true;
   h.SetBox("006");
   h.TouchPartner();
-  h.Click(1);
+  h.Push(MainForm::kLoadButton);
   EXPECT_EQ(h.st().OrderOcc, 7);
   EXPECT_TRUE(h.PartnerReloaded());
   EXPECT_EQ(h.main().statusPanels[4], "Loading CTDatDepth info...");
@@ -302,9 +302,9 @@ TEST(ProcBox, EnterAsksAndNoKeepsTheStationUntilTheBoxIsLeft) {
   Started h;
   h.Start();
   h.prompter.asked.clear();
-  h.act.TypeText("frmSampForm", "Text1(0)", "12");
+  h.act.TypeText(kMainWindow, MainForm::kProcBox, "12");
   h.prompter.answers = {Answer::No};
-  h.act.PressEnter("frmSampForm", "Text1(0)");
+  h.act.PressEnter(kMainWindow, MainForm::kProcBox);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.prompter.asked[0].text, "Do you want to load Sample Log 12? Y/N");
   EXPECT_EQ(h.prompter.asked[0].title, "Load Sample Log 12?");
@@ -314,7 +314,7 @@ TEST(ProcBox, EnterAsksAndNoKeepsTheStationUntilTheBoxIsLeft) {
   EXPECT_EQ(h.Box(), "12");
 
   h.prompter.answers = {Answer::Yes};
-  h.act.Leave("frmSampForm", "Text1(0)");
+  h.act.Leave(kMainWindow, MainForm::kProcBox);
   // Station 12 has neither log: the cast log dialog (cancelled) leads to the import, which
   // finds no CTD files and says so; nothing is laid out.
   ASSERT_EQ(h.prompter.asked.size(), 3u);
@@ -334,15 +334,15 @@ TEST(ProcBox, EnterYesLoadsTheTypedStation) {
   Started h;
   h.Start();
   h.cx().grid().SetText(2, 13, "x");
-  h.act.TypeText("frmSampForm", "Text1(0)", "2");
+  h.act.TypeText(kMainWindow, MainForm::kProcBox, "2");
   h.prompter.answers = {Answer::Yes};
-  h.act.PressEnter("frmSampForm", "Text1(0)");
+  h.act.PressEnter(kMainWindow, MainForm::kProcBox);
   EXPECT_EQ(h.main().statusPanels[0], "Changed from Sample Log 005 to 2   ");
   EXPECT_EQ(h.st().OrderOcc, 2);
   EXPECT_EQ(h.st().SlogFile, std::string(kLogs) + "0701002slog.csv");
   EXPECT_EQ(h.cx().grid().Text(2, 13), "");
   // Now the box and the station agree: leaving asks nothing.
-  h.act.Leave("frmSampForm", "Text1(0)");
+  h.act.Leave(kMainWindow, MainForm::kProcBox);
   EXPECT_EQ(h.prompter.asked.size(), 1u);
 }
 
@@ -350,9 +350,9 @@ TEST(ProcBox, SameNumberAsksNothing) {
   Started h;
   h.Start();
   for (const char* typed : {"5", "005", "5.0"}) {
-    h.act.TypeText("frmSampForm", "Text1(0)", typed);
-    h.act.PressEnter("frmSampForm", "Text1(0)");
-    h.act.Leave("frmSampForm", "Text1(0)");
+    h.act.TypeText(kMainWindow, MainForm::kProcBox, typed);
+    h.act.PressEnter(kMainWindow, MainForm::kProcBox);
+    h.act.Leave(kMainWindow, MainForm::kProcBox);
   }
   EXPECT_TRUE(h.prompter.asked.empty());
 }
@@ -373,11 +373,11 @@ TEST(SavedLogAfterACast, LoadAndProcNumberLeaveNoCastOfTheStationLeft) {
     ASSERT_EQ(h.LoadCaption(), "LOAD") << c.how;
     if (c.byLoad) {
       h.SetBox("002");
-      h.Click(1);
+      h.Push(MainForm::kLoadButton);
     } else {
-      h.act.TypeText("frmSampForm", "Text1(0)", "3");
+      h.act.TypeText(kMainWindow, MainForm::kProcBox, "3");
       h.prompter.answers = {Answer::Yes};
-      h.act.PressEnter("frmSampForm", "Text1(0)");
+      h.act.PressEnter(kMainWindow, MainForm::kProcBox);
     }
     ASSERT_EQ(h.st().OrderOcc, 3) << c.how;
     ASSERT_EQ(h.cx().grid().Text(1, kMrkT), "4.50") << c.how;  // station 3's own log
@@ -407,11 +407,11 @@ TEST(SavedLogAfterACast, RestartOnAStationWithASavedLogLeavesNoCast) {
 TEST(LegBox, EnterAndLeavingCopyItToThePartnerWindow) {
   Started h;
   h.Start();
-  h.act.TypeText("frmSampForm", "Text1(3)", "II");
-  h.act.PressEnter("frmSampForm", "Text1(3)");
+  h.act.TypeText(kMainWindow, MainForm::kLegBox, "II");
+  h.act.PressEnter(kMainWindow, MainForm::kLegBox);
   EXPECT_EQ(h.partner()->LegBox().text, "II");
-  h.act.TypeText("frmSampForm", "Text1(3)", "III");
-  h.act.Leave("frmSampForm", "Text1(3)");
+  h.act.TypeText(kMainWindow, MainForm::kLegBox, "III");
+  h.act.Leave(kMainWindow, MainForm::kLegBox);
   EXPECT_EQ(h.partner()->LegBox().text, "III");
 }
 
@@ -421,15 +421,15 @@ TEST(LoadO2s, MergesOnlyFromAnExistingCopy) {
   Started h;
   h.Start();
   h.st().LoadMode = "SLOG";
-  h.Click(3);  // no station left yet: no copy path
+  h.Push(MainForm::kLoadO2sButton);  // no station left yet: no copy path
   EXPECT_EQ(h.st().LoadMode, "SLOG");
   ExpectAfterClick(h, true);
   h.st().SlogsCopyPath = "Q:\\CODES\\0701\\SLOGS\\0701004slog.csv";
-  h.Click(3);
+  h.Push(MainForm::kLoadO2sButton);
   EXPECT_EQ(h.st().LoadMode, "SLOG");
   h.root.WriteLines("q/codes/0701/SLOGS/0701004slog.csv", {"004,,,,,,,,,,,,,,,Blue"});
-  h.Click(3);
-  EXPECT_EQ(h.main()["Combo1(6)"].text, "Blue") << "merged";
+  h.Push(MainForm::kLoadO2sButton);
+  EXPECT_EQ(h.main().NutRack().text, "Blue") << "merged";
   EXPECT_EQ(h.st().LoadMode, "SLOG") << "the merge mode is the merge's own";
 }
 
@@ -441,19 +441,19 @@ TEST(LoadO2s, LaterLoadsReadTheirOwnLog) {
   h.Start();
   h.root.WriteLines("q/codes/0701/SLOGS/0701003slog.csv", {"3,,Old,,,,,,,,,,3,4,2,Blue", "Nisk", "01,01,,201,1.5"});
   h.st().SlogsCopyPath = "Q:\\CODES\\0701\\SLOGS\\0701003slog.csv";
-  h.Click(3);
+  h.Push(MainForm::kLoadO2sButton);
   EXPECT_EQ(h.cx().grid().Text(1, 5), "201");
   EXPECT_FALSE(h.st().LogSaved) << "the merged flasks are not in the station's file yet";
   std::vector<std::string> station3 = h.root.ReadLines("q/codes/0701/LOGS/0701003SLog.csv");
   h.prompter.answers = {Answer::No};
-  h.Click(0);
+  h.Push(MainForm::kBackButton);
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.st().OrderOccStr, "003");
   EXPECT_EQ(h.st().LoadMode, "");
-  EXPECT_EQ(h.main()["Combo1(6)"].text, "Red") << "the header of station 3's own log";
-  EXPECT_EQ(h.main()["Text1(2)"].text, "New Horizon") << "which a merge leaves alone";
+  EXPECT_EQ(h.main().NutRack().text, "Red") << "the header of station 3's own log";
+  EXPECT_EQ(h.main().VesselBox().text, "New Horizon") << "which a merge leaves alone";
   EXPECT_TRUE(h.st().LogSaved);
-  h.Click(1);  // NEXT: nothing to save, no question
+  h.Push(MainForm::kLoadButton);  // NEXT: nothing to save, no question
   EXPECT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.root.ReadLines("q/codes/0701/LOGS/0701003SLog.csv"), station3);
   EXPECT_EQ(h.st().OrderOccStr, "004");
@@ -464,7 +464,7 @@ TEST(SaveButton, LeavesTheSameStateAsTheOtherButtons) {
   h.Start();
   h.st().LogSaved = true;  // nothing new to save: the save asks nothing
   h.SetBox("1");
-  h.Click(2);
+  h.Push(MainForm::kSaveButton);
   ExpectAfterClick(h, false);
 }
 
@@ -509,7 +509,7 @@ struct CtdCruise : Harness {
                                                 "93.3, 26.7, Full Profile, CARDINAL, Yes, No,",
                                                 "93.3, 28.0, Normal, SCCOOS, Cancelled-Time, No, 2"});
   }
-  void Click() { act.Push("frmSampForm", "Command1(1)"); }
+  void Click() { act.Push(kMainWindow, MainForm::kLoadButton); }
   bool Option(const std::string& name) { return (*partner())[name].value; }
 };
 
@@ -552,9 +552,9 @@ TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
   EXPECT_EQ(h.cx().grid().Text(1, kSalt), "07");
 
   // A station typed into the Proc# box and confirmed with Enter: laid out once as well.
-  h.act.TypeText("frmSampForm", "Text1(0)", "6");
+  h.act.TypeText(kMainWindow, MainForm::kProcBox, "6");
   h.prompter.answers = {Answer::Yes};
-  h.act.PressEnter("frmSampForm", "Text1(0)");
+  h.act.PressEnter(kMainWindow, MainForm::kProcBox);
   ASSERT_EQ(h.st().OrderOcc, 6);
   EXPECT_EQ(h.st().CastLayouts, 4);
   EXPECT_EQ(h.st().SaltSampleNo, 11);

@@ -101,10 +101,10 @@ TEST_F(MoveToImportedStation, LaidOutOnceWhateverTheWay) {
     if (*c.caption) {
       cx.main().ProcBox().text = "1";
       cx.main().LoadButton().caption = c.caption;
-      program->Dispatch(Event{EventKind::Click, "frmSampForm", "Command1(1)"});
+      program->Dispatch(Event{EventKind::Click, kMainWindow, MainForm::kLoadButton});
     } else {
       cx.main().ProcBox().text = "2";
-      program->Dispatch(Event{EventKind::Enter, "frmSampForm", "Text1(0)"});
+      program->Dispatch(Event{EventKind::Enter, kMainWindow, MainForm::kProcBox});
     }
     EXPECT_EQ(cx.state.OrderOccStr, "002") << c.way;
     EXPECT_EQ(cx.state.CastLayouts, 1) << c.way;

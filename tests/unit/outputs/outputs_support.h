@@ -49,25 +49,24 @@ class OutputsTest : public ::testing::Test, protected CruiseProgram {
   }
   void TearDown() override { program.reset(); }
 
-  void Box(const std::string& control, const std::string& text) { cx().main()[control].text = text; }
-
   // The header boxes of a station of cruise 0701.
   void Header(const std::string& proc, const std::string& line, const std::string& sta,
               const std::string& castType) {
     st().OrderOcc = std::stoi(proc);
     st().OrderOccStr = Format(st().OrderOcc, "000");
-    Box("Text1(0)", proc);
-    Box("Text1(1)", "Vastrin 0701");
-    Box("Text1(2)", "New Horizon");
-    Box("Text1(3)", "1");
-    Box("Text1(4)", "01-Jan-2007");
-    Box("Text1(5)", "04:48:20");
-    Box("Text1(9)", "1.044820");
-    Box("Combo1(0)", line);
-    Box("Combo1(1)", sta);
-    Box("Combo1(2)", castType);
-    Box("Combo1(4)", "3");
-    Box("Combo1(5)", "07");
+    MainForm& m = main();
+    m.ProcBox().text = proc;
+    m.ExpeditionBox().text = "Vastrin 0701";
+    m.VesselBox().text = "New Horizon";
+    m.LegBox().text = "1";
+    m.DateBox().text = "01-Jan-2007";
+    m.TimeBox().text = "04:48:20";
+    m.EventBox().text = "1.044820";
+    m.Line().text = line;
+    m.Station().text = sta;
+    m.CastType().text = castType;
+    m.O2Case().text = "3";
+    m.SaltCase().text = "07";
   }
   void Fill(int row, const Bottle& b) {
     const std::string cells[18] = {b.niskin, b.sample, b.depth, b.mrkT, b.mrkS, b.flask, b.o2t, b.salt, b.nuts,

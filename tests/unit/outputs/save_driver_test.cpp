@@ -140,7 +140,7 @@ TEST_F(SaveDriver, AFullSaveRunsEveryWriterInTurnWhateverOneOfThemDoes) {
   files().FailWritesUnder("Q:\\CODES\\0701\\stacst\\");
   // Save Data? Yes; salt: Cancel, Cancel; Prodo question: No; summary: Cancel.
   prompter.answers = {Answer::Yes, Answer::Cancel, Answer::Cancel, Answer::No, Answer::Cancel};
-  Click("Command1(2)");
+  Click(MainForm::kSaveButton);
   std::vector<std::string> want = {
       kSaveQuestion,
       "Unable to write to Q:\\CODES\\0701\\salt\\salt005. " + kWriterHint,
@@ -316,7 +316,8 @@ TEST_F(SaveDriver, AFailedSaveKeepsTheStationOnScreen) {
     std::vector<Answer> answers;  // up to the save question's Yes
   };
   main().LoadButton().caption = "NEXT";
-  for (const Move& m : {Move{"NEXT", "Command1(1)", {Answer::Yes}}, Move{"Back", "Command1(0)", {Answer::Yes, Answer::Yes}},
+  for (const Move& m : {Move{"NEXT", MainForm::kLoadButton, {Answer::Yes}},
+                        Move{"Back", MainForm::kBackButton, {Answer::Yes, Answer::Yes}},
                         Move{"Exit", "mnuExit", {Answer::Yes, Answer::Yes}}}) {
     prompter.asked.clear();
     prompter.answers.assign(m.answers.begin(), m.answers.end());

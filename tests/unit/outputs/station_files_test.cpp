@@ -120,9 +120,9 @@ TEST_F(StationFiles, CommasInBoxesAndCellsNeverShiftTheDatabaseColumns) {
   // A comma typed into a header box or a cell would add a field to every line of the station
   // csv file and the cast table; it is written as ";" like the commas of the comments.
   Header("005", "93.3", "26.7", "ROS");
-  Box("Text1(9)", "1,04");
-  Box("Text1(3)", "1,2");
-  Box("Text1(5)", "04,48");
+  main().EventBox().text = "1,04";
+  main().LegBox().text = "1,2";
+  main().TimeBox().text = "04,48";
   for (int r = 1; r <= 2; ++r)
     Fill(r, {.niskin = std::to_string(r) + ",", .sample = std::to_string(r), .depth = "10,5", .mrkT = "9.1",
              .mrkS = "33.1", .flask = "3,4", .o2t = "9.2", .dic = "D1,D2", .comment = "A, B"});

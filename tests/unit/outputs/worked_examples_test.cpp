@@ -291,8 +291,8 @@ TEST_F(Examples, NoteLettersAndRecordIndicator) {
 
 TEST_F(Examples, StationCsvLineFieldsAndWidths) {
   Header("5", "90", "60", "ros");
-  Box("Text1(1)", "Vastrin 7");
-  Box("Text1(9)", "44.8");
+  main().ExpeditionBox().text = "Vastrin 7";
+  main().EventBox().text = "44.8";
   Fill(1, {.niskin = "1", .sample = "1", .depth = "10.4", .mrkT = "8.5", .mrkS = "33.9", .flask = "123",
            .o2t = "9.5", .dic = "D12", .logT = "9.1234", .logS = "33.12345"});
   Fill(2, {.niskin = "24", .sample = "101", .depth = "1700", .mrkT = "8.5", .mrkS = "33.9", .o2t = "12.34"});
@@ -328,7 +328,7 @@ TEST_F(Examples, StationCsvLineFieldsAndWidths) {
 // project word stays whole and widens its field.
 TEST_F(Examples, StationCsvSkipsRowsWithoutASampleNumber) {
   Header("006", "81.6", "50.0", "ROS");
-  Box("Text1(1)", "1507xy");
+  main().ExpeditionBox().text = "1507xy";
   Fill(2, {.niskin = "2", .sample = "2", .depth = "100"});
   Fill(3, {.niskin = "3", .depth = "90"});
   Fill(4, {.niskin = "4", .sample = "4", .depth = "80", .prodo = "P1"});

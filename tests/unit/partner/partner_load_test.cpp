@@ -53,7 +53,9 @@ TEST(PartnerLoad, ReadsItsFilesIntoTheHiddenWindow) {
   EXPECT_EQ(p.ExpeditionBox().text, "0701");
   EXPECT_EQ(p.VesselBox().text, "New Horizon");
   EXPECT_EQ(p.LegBox().text, "I");
-  for (const char* name : {"Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(9)", "Combo1(0)", "Combo1(1)"})
+  for (const char* name :
+       {HeaderForm::kDateBox, HeaderForm::kTimeBox, HeaderForm::kLatitudeBox, HeaderForm::kLongitudeBox,
+        HeaderForm::kEventBox, HeaderForm::kLine, HeaderForm::kStation})
     EXPECT_EQ(p[name].text, h.main()[name].text) << name;
   // Lists.
   EXPECT_EQ(p.CastType().items, (std::vector<std::string>{"ROS", "PRODO", "SCCOOS", "ANCILL"}));
@@ -197,7 +199,7 @@ TEST(PartnerLoad, LoadsOnceUntilUnloaded) {
   PartnerForm& p = h.Load();
   p.ProcBox().text = "typed";
   LoadPartnerWindow(h.cx());
-  EXPECT_EQ(h.partner()->Find("Text1(0)")->text, "typed");
+  EXPECT_EQ(h.partner()->ProcBox().text, "typed");
   UnloadPartnerWindow(h.cx());
   EXPECT_EQ(h.partner(), nullptr);
   LoadPartnerWindow(h.cx());

@@ -1,3 +1,5 @@
+#include "state/field_count.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 
 #include "state/config_values.h"
 #include "state/date_time.h"
-#include "state/field_count.h"
 #include "state/string_table.h"
 
 namespace vont {
