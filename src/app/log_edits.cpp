@@ -25,10 +25,10 @@ const EditEntry kEditEntries[] = {
     {kMainWindow, "mnuHighlights", EventKind::Click, "Row Highlights"},
     {kMainWindow, "mnuBtl12", EventKind::Click, "12Btl Sampling"},
     {kMainWindow, "mnuDIC", EventKind::Click, "DIC Numbers"},
-    {kBottleOptWindow, kOkButton, EventKind::Click, "Bottle Scheme"},
+    {kBottleOptWindow, BottleOptForm::kOkButton, EventKind::Click, "Bottle Scheme"},
     {kCommentsWindow, CommentsForm::kOkButton, EventKind::Click, "Comment"},
-    {kInitialsWindow, kOkButton, EventKind::Click, "Initials"},
-    {kFlaskChooserWindow, kOkButton, EventKind::Click, "First Flask"},
+    {kInitialsWindow, InitialsForm::kOkButton, EventKind::Click, "Initials"},
+    {kFlaskChooserWindow, FlaskChooserForm::kOkButton, EventKind::Click, "First Flask"},
     {kPhWindow, PhForm::kOkButton, EventKind::Click, "pH Samples"},
 };
 

@@ -9,7 +9,9 @@
 namespace vont {
 namespace {
 
-constexpr int kOptions = 14;
+using F = BottleOptForm;
+
+constexpr int kOptions = F::kSchemeOptions.count;
 constexpr int kSaltOrange = 0x80C0FF;
 
 constexpr const char* kDesignCaptions[kOptions] = {
@@ -19,25 +21,27 @@ constexpr const char* kDesignCaptions[kOptions] = {
     "EXTRA   -NO SAMPLES",          "ERASE BOTTLE -MOVE OTHERS UP",   "INSERT BOTTLE -MOVE OTHERS DOWN",
     "LEAKY   +ALL SAMPLES",         "QUESTIONABLE -T OFF/ALL SAMPLES"};
 
+BottleOptForm& Window(Context& cx) { return static_cast<BottleOptForm&>(cx.forms.Load(kBottleOptWindow)); }
+
 std::unique_ptr<Form> MakeBottleOptWindow() {
-  auto f = std::make_unique<Form>(kBottleOptWindow);
+  auto f = std::make_unique<BottleOptForm>();
   f->caption = "Select Bottle Sampling Scheme";
   f->geometry = {0, 0, 5400, 5400};
   f->Add(Frame("Frame1", "Select Sample Type", {120, 120, 3720, 5100}));
   for (int i = 0; i < kOptions; ++i) {
-    Control& o = f->Add(Option(Indexed("Option1", i), kDesignCaptions[i], "Frame1"));
+    Control& o = f->Add(Option(F::kSchemeOptions.Name(i), kDesignCaptions[i], "Frame1"));
     o.value = i == 0;
     o.geometry = {240, 480 + i * 330, 3480, 300};
     if (i == 13) o.tooltip = "O2 Draw Temperature Odd";
   }
-  f->Add(Button(kOkButton, "OK")).geometry = {4020, 240, 1215, 495};
-  f->Add(Button(kCancelButton, "CANCEL")).geometry = {4020, 840, 1215, 495};
+  f->Add(Button(F::kOkButton, "OK")).geometry = {4020, 240, 1215, 495};
+  f->Add(Button(F::kCancelButton, "CANCEL")).geometry = {4020, 840, 1215, 495};
   return f;
 }
 
 // The load of the window: the scheme captions from bottles.txt.
-void LoadBottleOptions(Context& cx, Form& w) {
-  for (int i = 0; i <= 12; ++i) w[Indexed("Option1", i)].visible = false;
+void LoadBottleOptions(Context& cx, BottleOptForm& w) {
+  for (int i = 0; i <= 12; ++i) w.SchemeOption(i).visible = false;
   const std::string path = cx.state.ProgPath + "bottles.txt";
   int k = 0;
   if (cx.files.FileExists(path)) {
@@ -48,7 +52,7 @@ void LoadBottleOptions(Context& cx, Form& w) {
                             " schemes; the window offers the first 14 only.");
         break;
       }
-      Control& o = w[Indexed("Option1", k)];
+      Control& o = w.SchemeOption(k);
       o.visible = true;
       o.caption = line;
       ++k;
@@ -78,11 +82,11 @@ void PaintRow(Grid& g, int r, int color) {
 }
 
 void OnOk(Context& cx, const Event&) {
-  Form& w = cx.forms.Load(kBottleOptWindow);
+  BottleOptForm& w = Window(cx);
   const int bcnt = cx.state.bcnt;
   if (bcnt < 0) return;
   for (int i = 0; i <= bcnt && i < kOptions; ++i) {
-    const Control& o = w[Indexed("Option1", i)];
+    const Control& o = w.SchemeOption(i);
     if (!o.value) continue;
     std::string caption = o.caption;
     SchemeKind kind = KindOfScheme(caption);
@@ -157,13 +161,13 @@ void ApplyBottleScheme(Context& cx, int option, const std::string& caption) {
 void DefineBottleSchemeWindow(Forms& forms) { forms.Define(kBottleOptWindow, MakeBottleOptWindow); }
 
 void RegisterBottleSchemeHandlers(HandlerTable& handlers) {
-  handlers.On(kBottleOptWindow, kOkButton, EventKind::Click, OnOk);
-  handlers.On(kBottleOptWindow, kCancelButton, EventKind::Click,
+  handlers.On(kBottleOptWindow, F::kOkButton, EventKind::Click, OnOk);
+  handlers.On(kBottleOptWindow, F::kCancelButton, EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Hide(kBottleOptWindow); });
 }
 
 void ShowBottleOptions(Context& cx) {
-  if (!cx.forms.IsLoaded(kBottleOptWindow)) LoadBottleOptions(cx, cx.forms.Load(kBottleOptWindow));
+  if (!cx.forms.IsLoaded(kBottleOptWindow)) LoadBottleOptions(cx, Window(cx));
   cx.forms.Show(kBottleOptWindow);
 }
 

@@ -6,7 +6,21 @@
 
 namespace vont {
 
+// The bottle sampling schemes, frmBottleOpt: one option a scheme, applied to the grid's row.
 inline constexpr const char* kBottleOptWindow = "frmBottleOpt";
+
+// Its face: the controls by what they are; the k... names are its own names of them (scripts,
+// the dump, the desktop binding).
+class BottleOptForm : public Form {
+ public:
+  BottleOptForm() : Form(kBottleOptWindow) {}
+
+  static constexpr ControlArray kSchemeOptions{"Option1", 14};
+  static constexpr const char* kOkButton = vont::kOkButton;
+  static constexpr const char* kCancelButton = vont::kCancelButton;
+
+  Control& SchemeOption(int i) { return Item(kSchemeOptions, i); }
+};
 
 enum class SchemeKind { Productivity, Partner, SaltOnly, AllSamples, NoSamples, Erase, Insert, None };
 

@@ -10,29 +10,33 @@ namespace {
 constexpr const char* kPresetInitials[12] = {"AB", "CD", "EF", "GH", "IJ", "KL",
                                              "MN", "OP", "QR", "ST", "UV", "WX"};
 
+using F = InitialsForm;
+
+InitialsForm& Window(Context& cx) { return static_cast<InitialsForm&>(cx.forms.Ensure(kInitialsWindow)); }
+
 std::unique_ptr<Form> MakeInitialsWindow() {
-  auto f = std::make_unique<Form>(kInitialsWindow);
+  auto f = std::make_unique<InitialsForm>();
   f->caption = "Sample Drawer Initials";
   f->geometry = {0, 0, 4200, 4560};
   f->Add(Label("Label1", "Select one or more intials")).geometry = {120, 120, 3900, 255};
   // Two columns of ten visible boxes; the hidden boxes 20 to 33 continue the columns below.
-  for (int i = 0; i < 34; ++i) {
-    Control& c = f->Add(CheckBox(Indexed("Check1", i), i < 12 ? kPresetInitials[i] : ""));
-    c.visible = i < 20;
+  for (int i = 0; i < F::kInitialsBoxes.count; ++i) {
+    Control& c = f->Add(CheckBox(F::kInitialsBoxes.Name(i), i < 12 ? kPresetInitials[i] : ""));
+    c.visible = i < F::kShownBoxes;
     int column = (i % 20) / 10, line = i < 20 ? i % 10 : 10 + (i - 20) / 2;
     if (i >= 20) column = (i - 20) % 2;
     c.geometry = {240 + column * 1800, 480 + line * 315, 1695, 285};
   }
-  f->Add(Button(kOkButton, "OK")).geometry = {960, 3780, 1095, 435};
-  f->Add(Button(kCancelButton, "CANCEL")).geometry = {2280, 3780, 1095, 435};
+  f->Add(Button(F::kOkButton, "OK")).geometry = {960, 3780, 1095, 435};
+  f->Add(Button(F::kCancelButton, "CANCEL")).geometry = {2280, 3780, 1095, 435};
   return f;
 }
 
 void OnOk(Context& cx, const Event&) {
-  Form& w = cx.forms.Ensure(kInitialsWindow);
+  InitialsForm& w = Window(cx);
   std::string s;
-  for (int i = 0; i < 20; ++i) {
-    Control& box = w[Indexed("Check1", i)];
+  for (int i = 0; i < F::kShownBoxes; ++i) {
+    Control& box = w.InitialsBox(i);
     if (box.value) s = s.empty() ? box.caption : s + ";" + box.caption;
   }
   Grid& g = cx.grid();
@@ -44,7 +48,7 @@ void OnOk(Context& cx, const Event&) {
   }
   g.SetCurrentText(s);
   g.SetToolTip(s);
-  for (int i = 0; i < 20; ++i) w[Indexed("Check1", i)].value = false;
+  for (int i = 0; i < F::kShownBoxes; ++i) w.InitialsBox(i).value = false;
   cx.forms.Hide(kInitialsWindow);
 }
 
@@ -55,19 +59,19 @@ void OnCancel(Context& cx, const Event&) { cx.forms.Hide(kInitialsWindow); }
 void DefineInitialsWindow(Forms& forms) { forms.Define(kInitialsWindow, MakeInitialsWindow); }
 
 void RegisterInitialsHandlers(HandlerTable& handlers) {
-  handlers.On(kInitialsWindow, kOkButton, EventKind::Click, OnOk);
-  handlers.On(kInitialsWindow, kCancelButton, EventKind::Click, OnCancel);
+  handlers.On(kInitialsWindow, F::kOkButton, EventKind::Click, OnOk);
+  handlers.On(kInitialsWindow, F::kCancelButton, EventKind::Click, OnCancel);
 }
 
 void LoadInitialsList(Context& cx, const std::string& path) {
-  Form& w = cx.forms.Ensure(kInitialsWindow);
+  InitialsForm& w = Window(cx);
   int j = 0;
   for (const auto& line : ReadListLines(path, cx.files, cx.prompter)) {
-    w[Indexed("Check1", j)].caption = line;
+    w.InitialsBox(j).caption = line;
     ++j;
     if (j > 32) return;  // 33 captions placed: the reading stops
   }
-  for (int k = j; k <= 33; ++k) w[Indexed("Check1", k)].visible = false;
+  for (int k = j; k < F::kInitialsBoxes.count; ++k) w.InitialsBox(k).visible = false;
 }
 
 }  // namespace vont

@@ -110,16 +110,16 @@ TEST(FlaskChooser, ContinuedCaseStartsWhereTheUserPicks) {
     h.grid().SetText(1, kFlask, "x");
     h.main().O2Case().text = "05 cont'd";
     LoadFlasks(h.cx(), 5);
-    Form* w = h.cx().forms.Get(kFlaskChooserWindow);
+    auto* w = static_cast<FlaskChooserForm*>(h.cx().forms.Get(kFlaskChooserWindow));
     ASSERT_TRUE(w && w->visible());
     EXPECT_EQ(w->caption, "Select first flask");
-    EXPECT_EQ((*w)["Option1(0)"].caption, "201");
-    EXPECT_EQ((*w)["Option1(23)"].caption, "224");
-    EXPECT_FALSE((*w)["Frame1(0)"].visible);
+    EXPECT_EQ(w->FlaskOption(0).caption, "201");
+    EXPECT_EQ(w->FlaskOption(23).caption, "224");
+    EXPECT_FALSE(w->Item(FlaskChooserForm::kFrames, 0).visible);
     EXPECT_EQ(h.grid().Text(1, kFlask), "x");  // the chooser does the filling
 
-    for (int k = 0; k < 24; ++k) (*w)["Option1(" + std::to_string(k) + ")"].value = k == c.option;
-    h.Click(kFlaskChooserWindow, "Command1(0)");
+    for (int k = 0; k < 24; ++k) w->FlaskOption(k).value = k == c.option;
+    h.Click(kFlaskChooserWindow, FlaskChooserForm::kOkButton);
     EXPECT_EQ(h.grid().Text(1, kFlask), c.firstFlask) << c.option;
     EXPECT_EQ(h.grid().Text(c.lastBottle, kFlask), c.lastFlask) << c.option;
     EXPECT_EQ(h.grid().Text(c.lastBottle + 1, kFlask), "");
@@ -137,14 +137,14 @@ TEST(FlaskChooser, CancelKeepsTheFlasksAndShorterCaseKeepsOldCaptions) {
   h.grid().SetText(2, kFlask, "keep");
   h.main().O2Case().text = "05 cont'd";
   LoadFlasks(h.cx(), 5);
-  h.Click(kFlaskChooserWindow, "Command1(1)");
-  Form& w = *h.cx().forms.Get(kFlaskChooserWindow);
+  h.Click(kFlaskChooserWindow, FlaskChooserForm::kCancelButton);
+  auto& w = static_cast<FlaskChooserForm&>(*h.cx().forms.Get(kFlaskChooserWindow));
   EXPECT_FALSE(w.visible());
   EXPECT_EQ(h.grid().Text(2, kFlask), "keep");
   h.main().O2Case().text = "06 cont'd";
   LoadFlasks(h.cx(), 6);
-  EXPECT_EQ(w["Option1(2)"].caption, "303");
-  EXPECT_EQ(w["Option1(3)"].caption, "204");
+  EXPECT_EQ(w.FlaskOption(2).caption, "303");
+  EXPECT_EQ(w.FlaskOption(3).caption, "204");
 }
 
 class FlaskSave : public ::testing::Test {

@@ -2,9 +2,9 @@
 
 #include "createlog/create_log.h"
 #include "support/editing_harness.h"
-#include "form/combo_fill.h"
 #include "samplelog/bottle_schemes.h"
 #include "samplelog/grid_editing.h"
+#include "samplelog/initials_window.h"
 
 namespace vont::test {
 namespace {
@@ -48,14 +48,14 @@ TEST(BottleSchemes, ATenCaptionFileLeavesOption13WithItsDesignCaption) {
   h.root.Write("c/vont/bottles.txt", file);
   TenBottleLog(h);
   h.actions->GridDblClick(3, 0);
-  Form& w = h.W(kBottleOptWindow);
+  auto& w = static_cast<BottleOptForm&>(h.W(kBottleOptWindow));
   EXPECT_EQ(h.S().bcnt, 9);
-  EXPECT_EQ(w["Option1(9)"].caption, "NORMAL9 +ALL SAMPLES");
-  for (int i = 10; i <= 12; ++i) EXPECT_FALSE(w[Indexed("Option1", i)].visible) << i;
-  EXPECT_TRUE(w["Option1(13)"].visible);
-  EXPECT_EQ(w["Option1(13)"].caption, "QUESTIONABLE -T OFF/ALL SAMPLES");
-  h.actions->SelectOption(kBottleOptWindow, "Option1(13)");
-  h.actions->Push(kBottleOptWindow, "Command1(0)");
+  EXPECT_EQ(w.SchemeOption(9).caption, "NORMAL9 +ALL SAMPLES");
+  for (int i = 10; i <= 12; ++i) EXPECT_FALSE(w.SchemeOption(i).visible) << i;
+  EXPECT_TRUE(w.SchemeOption(13).visible);
+  EXPECT_EQ(w.SchemeOption(13).caption, "QUESTIONABLE -T OFF/ALL SAMPLES");
+  h.actions->SelectOption(kBottleOptWindow, BottleOptForm::kSchemeOptions.Name(13));
+  h.actions->Push(kBottleOptWindow, BottleOptForm::kOkButton);
   EXPECT_FALSE(w.visible());
   EXPECT_EQ(h.G().Text(3, 17), "") << "option 13 has no caption from the file: nothing is applied";
 }
@@ -65,10 +65,10 @@ TEST(BottleSchemes, WithoutTheFileOkDoesNothingAndTheWindowStays) {
   std::filesystem::remove(h.root / "c/vont/bottles.txt");
   TenBottleLog(h);
   h.actions->GridDblClick(3, 0);
-  Form& w = h.W(kBottleOptWindow);
+  auto& w = static_cast<BottleOptForm&>(h.W(kBottleOptWindow));
   EXPECT_EQ(h.S().bcnt, -1);
-  for (int i = 0; i <= 12; ++i) EXPECT_FALSE(w[Indexed("Option1", i)].visible) << i;
-  h.actions->Push(kBottleOptWindow, "Command1(0)");
+  for (int i = 0; i <= 12; ++i) EXPECT_FALSE(w.SchemeOption(i).visible) << i;
+  h.actions->Push(kBottleOptWindow, BottleOptForm::kOkButton);
   EXPECT_TRUE(w.visible());
   EXPECT_EQ(h.G().Text(3, 17), "");
 }
@@ -83,7 +83,7 @@ TEST(InitialsRow, ProdoInitialsAreNotPickedUp) {
   EXPECT_TRUE(h.W("frmInitials").visible());
   EXPECT_EQ(h.S().PickedText, "");
   EXPECT_EQ(h.G().Text(25, 11), "AB") << "CANCEL must find the initials where they were";
-  h.actions->Push("frmInitials", "Command1(1)");
+  h.actions->Push(kInitialsWindow, InitialsForm::kCancelButton);
   h.actions->GridClick(3, 8);
   EXPECT_EQ(h.G().Text(3, 8), "3");
 }
@@ -108,8 +108,8 @@ TEST(PickUp, TheSwapReturnsTheFlaskToItsSourceCell) {
       {"the partner salt-only scheme on a bottle without salt", [](Harness& h) {
          h.G().SetText(5, 7, "");
          h.actions->GridDblClick(5, 0);
-         h.actions->SelectOption(kBottleOptWindow, "Option1(3)");
-         h.actions->Push(kBottleOptWindow, "Command1(0)");
+         h.actions->SelectOption(kBottleOptWindow, BottleOptForm::kSchemeOptions.Name(3));
+         h.actions->Push(kBottleOptWindow, BottleOptForm::kOkButton);
        }},
   };
   for (const Case& c : cases) {
@@ -159,8 +159,8 @@ TEST(BottleSchemes, CommentMarkers) {
     TenBottleLog(h);
     h.G().SetText(6, 17, c.before);
     h.actions->GridDblClick(6, 0);
-    h.actions->SelectOption(kBottleOptWindow, Indexed("Option1", c.option));
-    h.actions->Push(kBottleOptWindow, "Command1(0)");
+    h.actions->SelectOption(kBottleOptWindow, BottleOptForm::kSchemeOptions.Name(c.option));
+    h.actions->Push(kBottleOptWindow, BottleOptForm::kOkButton);
     EXPECT_EQ(h.G().Text(6, 17), c.after);
   }
 }
@@ -195,9 +195,9 @@ TEST(EraseBottle, ABottleWithoutDepthStillCounts) {
   h.G().SetText(4, 2, "");
   h.G().SetText(10, 6, "15.1");
   h.actions->GridDblClick(2, 0);
-  h.actions->SelectOption(kBottleOptWindow, "Option1(10)");
+  h.actions->SelectOption(kBottleOptWindow, BottleOptForm::kSchemeOptions.Name(10));
   h.prompter.Queue({Answer::Yes});
-  h.actions->Push(kBottleOptWindow, "Command1(0)");
+  h.actions->Push(kBottleOptWindow, BottleOptForm::kOkButton);
   EXPECT_EQ(h.S().CastRowCount, 10);
   std::vector<std::string> depths;
   for (int r = 1; r <= 10; ++r) depths.push_back(h.G().Text(r, 2));
