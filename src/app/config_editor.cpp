@@ -4,7 +4,6 @@
 
 #include "app/cruise_folders.h"
 #include "app/main_window_model.h"
-#include "form/combo_fill.h"
 #include "state/configuration.h"
 #include "state/number.h"
 #include "state/text.h"
@@ -51,12 +50,12 @@ constexpr CfgRow kRows[23] = {
     {"Sta List : ", "StationList113.csv", "List of Stations to load for reference sta list table", ""},
 };
 
-// Box i holds value i of the file layout.
-std::string Box(int i) { return Indexed("Text1", i); }
-std::string Box(Cfg c) { return Box(int(c)); }
+using F = ConfigEditorForm;
+
+ConfigEditorForm& Window(Context& cx) { return static_cast<ConfigEditorForm&>(cx.forms.Load(kConfigEditor)); }
 
 std::unique_ptr<Form> MakeConfigEditor() {
-  auto f = std::make_unique<Form>(kConfigEditor);
+  auto f = std::make_unique<ConfigEditorForm>();
   // Like "Close Window": the next opening reads the file again instead of showing what was
   // left typed.
   f->unloadOnClose = true;
@@ -68,23 +67,23 @@ std::unique_ptr<Form> MakeConfigEditor() {
     // Values 21 and 22 share one line; every other value has its own.
     int left = i == 22 ? 4560 : 0;
     int top = kTop + line * kLine;
-    Control& label = f->Add(Label(Indexed("Label1", i), row.label));
+    Control& label = f->Add(Label(F::kValueLabels.Name(i), row.label));
     label.tooltip = row.labelTip;
     label.bold = true;
     label.align = TextAlign::Right;  // each caption ends at its box
     label.geometry = {120 + left, top + 30, 2160, 285};
-    Control& box = f->Add(TextBox(Box(i), row.defaultText, row.boxTip));
+    Control& box = f->Add(TextBox(F::kValueBoxes.Name(i), row.defaultText, row.boxTip));
     box.geometry = {2340 + left, top, i == 21 || i == 22 ? 2100 : 4200, 315};
     if (i != 21) ++line;
   }
-  f->Add(Button("Command1(0)", "Update/Save")).geometry = {6840, 120, 1575, 435};
-  f->Add(Button("Command1(1)", "Close Window")).geometry = {6840, 660, 1575, 435};
+  f->Add(Button(F::kUpdateSaveButton, "Update/Save")).geometry = {6840, 120, 1575, 435};
+  f->Add(Button(F::kCloseButton, "Close Window")).geometry = {6840, 660, 1575, 435};
   f->geometry = {0, 0, 8640, kTop + line * kLine + 240};
   return f;
 }
 
 // The load of the window: the configuration file into Holdcfg and the boxes.
-void LoadConfigEditor(Context& cx, Form& w) {
+void LoadConfigEditor(Context& cx, ConfigEditorForm& w) {
   if (!cx.files.FileExists(kConfigPath)) return;
   auto lines = cx.files.ReadLines(kConfigPath);
   if (!lines) return;
@@ -94,25 +93,25 @@ void LoadConfigEditor(Context& cx, Form& w) {
     // DIC numbers issued since the last save are only in the running number: the file's older
     // number would hand them out again.
     if (k == std::size_t(Cfg::LastDicNumber) && cx.state.DicNumberUnsaved) {
-      w[Box(int(k))].text = cx.state.Holdcfg[Cfg::LastDicNumber];
+      w.ValueBox(int(k)).text = cx.state.Holdcfg[Cfg::LastDicNumber];
       continue;
     }
     cx.state.Holdcfg.Value(int(k)) = values[k - 1];
-    w[Box(int(k))].text = values[k - 1];
+    w.ValueBox(int(k)).text = values[k - 1];
   }
 }
 
 void OpenConfigEditor(Context& cx, const Event&) {
   bool first = !cx.forms.IsLoaded(kConfigEditor);
-  Form& w = cx.forms.Load(kConfigEditor);
+  ConfigEditorForm& w = Window(cx);
   if (first) LoadConfigEditor(cx, w);
   cx.forms.Show(kConfigEditor);
 }
 
 void UpdateSave(Context& cx, const Event&) {
-  Form& w = cx.forms.Load(kConfigEditor);
+  ConfigEditorForm& w = Window(cx);
   std::vector<std::string> lines;
-  for (int i = 1; i <= kCfgValues; ++i) lines.push_back(w[Box(i)].text);
+  for (int i = 1; i <= kCfgValues; ++i) lines.push_back(w.ValueBox(i).text);
   // The file is written beside the old one and put in its place in one step: a failed write
   // leaves the old file whole, and the boxes keep what was typed for another try. The program's
   // own folder is local and made when missing.
@@ -127,7 +126,7 @@ void UpdateSave(Context& cx, const Event&) {
   cx.state.DicNumberUnsaved = false;  // the file holds the running number the box showed
   // A new cruise set up in this window gets its folders, in the data folder saved.
   if (cx.state.NewCruiseSetUp) {
-    std::string data = NormalisePath(w[Box(Cfg::DataPath)].text);
+    std::string data = NormalisePath(w.ValueBox(Cfg::DataPath).text);
     if (!MakeNewCruiseFolders(cx, data))
       cx.prompter.Message("Unable to make the folders of the new cruise in " + data +
                               ". Check the network path; the program makes them again at the next Update/Save.",
@@ -147,14 +146,14 @@ void NewCruiseSetup(Context& cx, const Event&) {
   Answer a = cx.prompter.Ask("New cruise number entered, setup for a new cruise? Y/N", "Reset for new cruise?",
                              Buttons::YesNoCancel, Icon::None);
   if (a != Answer::Yes) return;
-  Form& w = cx.forms.Load(kConfigEditor);
-  cx.state.CruiseYYMM = Left(RemoveBlanks(w[Box(Cfg::Study)].text), 4);
-  w[Box(Cfg::DataPath)].text = NewCruiseDataPath(w[Box(Cfg::DataPath)].text, cx.state.CruiseYYMM);
-  w[Box(Cfg::EventPath)].text = w[Box(Cfg::DataPath)].text + "Events\\";
-  w[Box(Cfg::AtDepthPath)].text = w[Box(Cfg::DataPath)].text + "Events\\";
-  w[Box(Cfg::Leg)].text = "1";
-  w[Box(Cfg::NextStation)].text = "001";
-  w[Box(Cfg::LastChlVial)].text = "0";
+  ConfigEditorForm& w = Window(cx);
+  cx.state.CruiseYYMM = Left(RemoveBlanks(w.ValueBox(Cfg::Study).text), 4);
+  w.ValueBox(Cfg::DataPath).text = NewCruiseDataPath(w.ValueBox(Cfg::DataPath).text, cx.state.CruiseYYMM);
+  w.ValueBox(Cfg::EventPath).text = w.ValueBox(Cfg::DataPath).text + "Events\\";
+  w.ValueBox(Cfg::AtDepthPath).text = w.ValueBox(Cfg::DataPath).text + "Events\\";
+  w.ValueBox(Cfg::Leg).text = "1";
+  w.ValueBox(Cfg::NextStation).text = "001";
+  w.ValueBox(Cfg::LastChlVial).text = "0";
   cx.state.NewCruiseSetUp = true;
 }
 
@@ -175,14 +174,15 @@ void DefineConfigEditorWindow(Forms& forms) { forms.Define(kConfigEditor, MakeCo
 
 void RegisterConfigEditorHandlers(HandlerTable& handlers) {
   handlers.On(kMainWindow, "mnuEditCfg", EventKind::Click, OpenConfigEditor);
-  handlers.On(kConfigEditor, "Command1(0)", EventKind::Click, UpdateSave);
-  handlers.On(kConfigEditor, "Command1(1)", EventKind::Click,
+  handlers.On(kConfigEditor, F::kUpdateSaveButton, EventKind::Click, UpdateSave);
+  handlers.On(kConfigEditor, F::kCloseButton, EventKind::Click,
               [](Context& cx, const Event&) { cx.forms.Unload(kConfigEditor); });
   // Typed or pasted (a paste changes the text without a key press).
   const auto studyEdited = [](Context& cx, const Event&) { cx.state.StudyEdited = true; };
-  handlers.On(kConfigEditor, "Text1(2)", EventKind::KeyPress, studyEdited);
-  handlers.On(kConfigEditor, "Text1(2)", EventKind::Change, studyEdited);
-  handlers.On(kConfigEditor, "Text1(2)", EventKind::LostFocus, NewCruiseSetup);
+  const std::string studyBox = F::ValueBoxName(Cfg::Study);
+  handlers.On(kConfigEditor, studyBox, EventKind::KeyPress, studyEdited);
+  handlers.On(kConfigEditor, studyBox, EventKind::Change, studyEdited);
+  handlers.On(kConfigEditor, studyBox, EventKind::LostFocus, NewCruiseSetup);
 }
 
 }  // namespace vont

@@ -21,15 +21,15 @@ constexpr ListColumn kColumns[kFieldsPerEntry] = {{"Order", 600}, {"Line", 800},
                                                   {"DLon", 1200}, {"StaType", 1500}, {"BotD", 800}};
 
 std::unique_ptr<Form> MakeStationListWindow() {
-  auto f = std::make_unique<Form>(kStationListWindow);
+  auto f = std::make_unique<StationListForm>();
   f->caption = "Vastrin Station List (Reference Only - Order May Change)";
   f->geometry = {0, 0, 7800, 7600};
   f->MakeGrid(2, 2);  // design state: the list fills it at load
   f->gridGeometry = {120, 120, 7560, 6600};
-  Control& exit = f->Add(Button("Command1", "Exit"));
+  Control& exit = f->Add(Button(StationListForm::kExitButton, "Exit"));
   exit.geometry = {3300, 6900, 1200, 375};
   MenuEntry close;
-  close.name = "mnuCloseForm(0)";
+  close.name = StationListForm::kCloseMenu;
   close.caption = "&Close Form";
   f->AddMenu(close);
   return f;
@@ -123,8 +123,8 @@ void FillPositionFromStationList(Context& cx) {
 void DefineStationListWindow(Forms& forms) { forms.Define(kStationListWindow, MakeStationListWindow); }
 
 void RegisterStationListHandlers(HandlerTable& handlers) {
-  handlers.On(kStationListWindow, "Command1", EventKind::Click, HideList);
-  handlers.On(kStationListWindow, "mnuCloseForm(0)", EventKind::Click, HideList);
+  handlers.On(kStationListWindow, StationListForm::kExitButton, EventKind::Click, HideList);
+  handlers.On(kStationListWindow, StationListForm::kCloseMenu, EventKind::Click, HideList);
   handlers.On(kMainWindow, "mnuDisplay", EventKind::Click, DisplayList);
 }
 

@@ -7,7 +7,17 @@
 
 namespace vont {
 
+// The reference station list, frmStaList: the list file in a grid, for reading only.
 inline constexpr const char* kStationListWindow = "frmStaList";
+
+// Its face: the k... names are its own names of its controls (scripts, the dump, the desktop
+// binding).
+class StationListForm : public Form {
+ public:
+  StationListForm() : Form(kStationListWindow) {}
+  static constexpr const char* kExitButton = "Command1";
+  static constexpr const char* kCloseMenu = "mnuCloseForm(0)";
+};
 
 // Reads the reference station list into StationTable and fills the list window's grid.
 void LoadStationList(Context& cx);

@@ -26,28 +26,30 @@ TEST(NewCruiseDataPath, EveryRule) {
 
 const char* kCfg = "c/vont/VONT.cfg";
 
+ConfigEditorForm& Editor(Harness& h) { return static_cast<ConfigEditorForm&>(h.W(kConfigEditor)); }
+
 TEST(ConfigEditor, OpensWithTheFileValuesAndSavesThemWithoutBlankLines) {
   Harness h;
   h.root.Write(kCfg, "Vastrin\r\n\r\n0701\r\n   \r\nR/V New Horizon\r\n");
   h.program->Start();
   h.actions->Menu("mnuEditCfg");
-  Form& w = h.W(kConfigEditor);
+  auto& w = Editor(h);
   EXPECT_EQ(w.caption, "C:\\VONT\\VONT.cfg Current Settings");
-  EXPECT_EQ(w["Text1(2)"].text, "0701");
-  EXPECT_EQ(w["Text1(3)"].text, "R/V New Horizon");
-  EXPECT_EQ(w["Text1(4)"].text, "I") << "beyond the file's values the defaults stay";
-  EXPECT_EQ(w["Text1(23)"].text, "StationList113.csv");
-  EXPECT_EQ(w["Label1(21)"].caption, "Last Chl Vial Filled: ");
-  EXPECT_EQ(w["Label1(21)"].geometry.top, w["Label1(22)"].geometry.top) << "values 21 and 22 share a row";
+  EXPECT_EQ(w.ValueBox(Cfg::Study).text, "0701");
+  EXPECT_EQ(w.ValueBox(Cfg::Ship).text, "R/V New Horizon");
+  EXPECT_EQ(w.ValueBox(Cfg::Leg).text, "I") << "beyond the file's values the defaults stay";
+  EXPECT_EQ(w.ValueBox(Cfg::StationList).text, "StationList113.csv");
+  EXPECT_EQ(w.Item(ConfigEditorForm::kValueLabels, 21).caption, "Last Chl Vial Filled: ");
+  EXPECT_EQ(w.Item(ConfigEditorForm::kValueLabels, 21).geometry.top, w.Item(ConfigEditorForm::kValueLabels, 22).geometry.top) << "values 21 and 22 share a row";
   for (int i = 1; i <= 23; ++i) {
-    const Control& label = w["Label1(" + std::to_string(i) + ")"];
+    const Control& label = w.Item(ConfigEditorForm::kValueLabels, i);
     EXPECT_TRUE(label.bold) << label.name;
     EXPECT_EQ(label.align, TextAlign::Right) << label.name;
   }
-  EXPECT_EQ(w["Text1(5)"].tooltip, "Next Station to load; VONT willl load 'minus one'");
+  EXPECT_EQ(w.ValueBox(Cfg::NextStation).tooltip, "Next Station to load; VONT willl load 'minus one'");
   EXPECT_EQ(h.S().Holdcfg[Cfg::Study], "0701");
   h.prompter.Queue({Answer::No});
-  h.actions->Push(kConfigEditor, "Command1(0)");
+  h.actions->Push(kConfigEditor, ConfigEditorForm::kUpdateSaveButton);
   std::string file = h.root.Read(kCfg);
   EXPECT_EQ(file.rfind("Vastrin\r\n0701\r\nR/V New Horizon\r\nI\r\n001\r\n", 0), 0u) << file;
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23);
@@ -59,9 +61,9 @@ TEST(ConfigEditor, WithoutAFileShowsDefaultsAndCreatesIt) {
   std::filesystem::remove(h.root / kCfg);
   h.program->Start();
   h.actions->Menu("mnuEditCfg");
-  EXPECT_EQ(h.W(kConfigEditor)["Text1(6)"].text, "Q:\\CODES\\YYYY\\YYMM");
+  EXPECT_EQ(Editor(h).ValueBox(Cfg::DataPath).text, "Q:\\CODES\\YYYY\\YYMM");
   h.prompter.Queue({Answer::No});
-  h.actions->Push(kConfigEditor, "Command1(0)");
+  h.actions->Push(kConfigEditor, ConfigEditorForm::kUpdateSaveButton);
   std::string file = h.root.Read(kCfg);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23);
 }
@@ -73,9 +75,9 @@ TEST(ConfigEditor, ThirtyLinesGiveTheFirst23) {
   h.root.Write(kCfg, cfg);
   h.program->Start();
   h.actions->Menu("mnuEditCfg");
-  EXPECT_EQ(h.W(kConfigEditor)["Text1(23)"].text, "v23");
+  EXPECT_EQ(Editor(h).ValueBox(Cfg::StationList).text, "v23");
   h.prompter.Queue({Answer::No});
-  h.actions->Push(kConfigEditor, "Command1(0)");
+  h.actions->Push(kConfigEditor, ConfigEditorForm::kUpdateSaveButton);
   std::string file = h.root.Read(kCfg);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 23);
   EXPECT_EQ(file.find("v24"), std::string::npos);
@@ -88,7 +90,7 @@ TEST(ConfigEditor, TheCloseBoxUnloadsAndTheNextOpeningReadsTheFile) {
   h.program->Start();
   std::string before = h.root.Read(kCfg);
   h.actions->Menu("mnuEditCfg");
-  h.actions->TypeText(kConfigEditor, "Text1(1)", "typed, not saved");
+  h.actions->TypeText(kConfigEditor, ConfigEditorForm::ValueBoxName(Cfg::Project), "typed, not saved");
   h.actions->CloseWindow(kConfigEditor);
   EXPECT_FALSE(h.program->forms().IsLoaded(kConfigEditor));
   EXPECT_EQ(h.root.Read(kCfg), before);
@@ -96,7 +98,7 @@ TEST(ConfigEditor, TheCloseBoxUnloadsAndTheNextOpeningReadsTheFile) {
   saved.replace(saved.find("Vastrin"), 7, "Moved");
   h.root.Write(kCfg, saved);
   h.actions->Menu("mnuEditCfg");
-  EXPECT_EQ(h.W(kConfigEditor)["Text1(1)"].text, "Moved");
+  EXPECT_EQ(Editor(h).ValueBox(Cfg::Project).text, "Moved");
   EXPECT_EQ(h.S().Holdcfg[Cfg::Project], "Moved");
 }
 
@@ -110,9 +112,9 @@ TEST(ConfigEditor, OpeningKeepsTheDicNumbersIssuedSinceTheLastSave) {
   ASSERT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "232");
   h.actions->Menu("mnuEditCfg");
   EXPECT_EQ(h.S().Holdcfg[Cfg::LastDicNumber], "232");
-  EXPECT_EQ(h.W(kConfigEditor)["Text1(19)"].text, "232");
+  EXPECT_EQ(Editor(h).ValueBox(Cfg::LastDicNumber).text, "232");
   h.prompter.Queue({Answer::No});
-  h.actions->Push(kConfigEditor, "Command1(0)");
+  h.actions->Push(kConfigEditor, ConfigEditorForm::kUpdateSaveButton);
   EXPECT_EQ(h.root.ReadLines(kCfg)[18], "232") << "Update/Save writes the running number";
   h.actions->CloseWindow(kConfigEditor);
   // Written now: a later opening reads the file again, also a value changed there by hand.
@@ -126,13 +128,13 @@ TEST(ConfigEditor, AFailedWriteIsToldAndKeepsFileAndBoxes) {
   h.program->Start();
   std::string before = h.root.Read(kCfg);
   h.actions->Menu("mnuEditCfg");
-  h.actions->TypeText(kConfigEditor, "Text1(22)", "10-AU");
+  h.actions->TypeText(kConfigEditor, ConfigEditorForm::ValueBoxName(Cfg::Fluorometer), "10-AU");
   h.program->files().FailWritesUnder("C:\\VONT\\");
-  h.actions->Push(kConfigEditor, "Command1(0)");
+  h.actions->Push(kConfigEditor, ConfigEditorForm::kUpdateSaveButton);
   EXPECT_TRUE(h.Said("Unable to write C:\\VONT\\VONT.cfg. The settings were NOT saved"));
   EXPECT_FALSE(h.Said("Restart now?"));
   EXPECT_EQ(h.root.Read(kCfg), before);
-  EXPECT_EQ(h.W(kConfigEditor)["Text1(22)"].text, "10-AU");
+  EXPECT_EQ(Editor(h).ValueBox(Cfg::Fluorometer).text, "10-AU");
   EXPECT_TRUE(h.W(kConfigEditor).visible());
 }
 
@@ -143,9 +145,9 @@ TEST(ConfigEditor, RestartReloadsTheMainWindowWithTheNewValues) {
   h.actions->GridSelect(3, 6);
   h.actions->GridType("123");
   h.actions->Menu("mnuEditCfg");
-  h.actions->TypeText(kConfigEditor, "Text1(1)", "PARN");
+  h.actions->TypeText(kConfigEditor, ConfigEditorForm::ValueBoxName(Cfg::Project), "PARN");
   h.prompter.Queue({Answer::Yes});
-  h.actions->Push(kConfigEditor, "Command1(0)");
+  h.actions->Push(kConfigEditor, ConfigEditorForm::kUpdateSaveButton);
   EXPECT_EQ(h.S().ProjectName, "PARN");
   EXPECT_EQ(h.G().Text(3, 6), "") << "the main window was loaded again";
   EXPECT_TRUE(h.W("frmSampForm").visible());
@@ -164,7 +166,7 @@ TEST(ConfigEditor, RestartDropsAPickedUpFlask) {
   ASSERT_EQ(h.S().PickedText, "207");
   h.actions->Menu("mnuEditCfg");
   h.prompter.Queue({Answer::Yes});
-  h.actions->Push(kConfigEditor, "Command1(0)");
+  h.actions->Push(kConfigEditor, ConfigEditorForm::kUpdateSaveButton);
   EXPECT_TRUE(h.Said("Flask 207 was picked up from row 3 and not put down; it is dropped."));
   EXPECT_EQ(h.S().PickedText, "");
   h.actions->GridClick(4, 5);
@@ -175,24 +177,24 @@ TEST(ConfigEditor, NewCruiseSetUp) {
   Harness h;
   h.program->Start();
   h.actions->Menu("mnuEditCfg");
-  Form& w = h.W(kConfigEditor);
-  h.actions->Leave(kConfigEditor, "Text1(2)");
+  auto& w = Editor(h);
+  h.actions->Leave(kConfigEditor, ConfigEditorForm::ValueBoxName(Cfg::Study));
   EXPECT_FALSE(h.Said("New cruise number entered")) << "leaving without typing asks nothing";
-  h.actions->TypeText(kConfigEditor, "Text1(2)", "0702");
+  h.actions->TypeText(kConfigEditor, ConfigEditorForm::ValueBoxName(Cfg::Study), "0702");
   h.prompter.Queue({Answer::No});
-  h.actions->Leave(kConfigEditor, "Text1(2)");
-  EXPECT_EQ(w["Text1(6)"].text, "Q:\\CODES\\2007\\0701") << "No changes no box";
+  h.actions->Leave(kConfigEditor, ConfigEditorForm::ValueBoxName(Cfg::Study));
+  EXPECT_EQ(w.ValueBox(Cfg::DataPath).text, "Q:\\CODES\\2007\\0701") << "No changes no box";
   EXPECT_EQ(h.S().CruiseYYMM, "0701");
   h.prompter.Queue({Answer::Yes});
-  h.actions->Leave(kConfigEditor, "Text1(2)");
+  h.actions->Leave(kConfigEditor, ConfigEditorForm::ValueBoxName(Cfg::Study));
   EXPECT_TRUE(h.S().StudyEdited);
   EXPECT_EQ(h.S().CruiseYYMM, "0702");
-  EXPECT_EQ(w["Text1(6)"].text, "Q:\\CODES\\2007\\0702\\");
-  EXPECT_EQ(w["Text1(8)"].text, "Q:\\CODES\\2007\\0702\\Events\\");
-  EXPECT_EQ(w["Text1(9)"].text, "Q:\\CODES\\2007\\0702\\Events\\");
-  EXPECT_EQ(w["Text1(4)"].text, "1");
-  EXPECT_EQ(w["Text1(5)"].text, "001");
-  EXPECT_EQ(w["Text1(21)"].text, "0");
+  EXPECT_EQ(w.ValueBox(Cfg::DataPath).text, "Q:\\CODES\\2007\\0702\\");
+  EXPECT_EQ(w.ValueBox(Cfg::EventPath).text, "Q:\\CODES\\2007\\0702\\Events\\");
+  EXPECT_EQ(w.ValueBox(Cfg::AtDepthPath).text, "Q:\\CODES\\2007\\0702\\Events\\");
+  EXPECT_EQ(w.ValueBox(Cfg::Leg).text, "1");
+  EXPECT_EQ(w.ValueBox(Cfg::NextStation).text, "001");
+  EXPECT_EQ(w.ValueBox(Cfg::LastChlVial).text, "0");
 }
 
 }  // namespace
