@@ -27,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.stampCode = "OCEUCSDFUZ";
   settings.wholeCruise = true;  // every saved log of the LOGS folder: the input's
   (void)vont::ExportExchange(cx, settings);
+  d.Remove("q/codes/0701/exchange");  // else each input keeps the one before as a backup
   return 0;
 }
