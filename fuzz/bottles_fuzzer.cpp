@@ -5,9 +5,9 @@
 #include "samplelog/bottle_schemes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vont::fuzz::Run run(data, size);
-  vont::fuzz::Cruise::Get().Write("c/vont/bottles.txt", run.bytes);
-  vont::Context& cx = run.Ready();
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
+  d.Write("c/vont/bottles.txt", d.bytes);
   cx.state.OrderOccStr = "001";
   vont::LoadStation(cx);
   vont::FillLogFromMarkers(cx);

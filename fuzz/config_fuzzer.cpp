@@ -1,13 +1,14 @@
-// The configuration file C:\VONT\VONT.cfg: read on its own, then the whole start-up on it.
+// The configuration file C:\VONT\VONT.cfg: read by the program's configuration load and
+// written back, and read by the configuration editor into its boxes (File, Edit VONT.cfg).
+#include "app/config_editor.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vont::fuzz::Run run(data, size);
-  vont::fuzz::Cruise::Get().Write("c/vont/VONT.cfg", run.bytes);
-  vont::Program& p = run.Make();
-  vont::Context& cx = p.cx();
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
+  d.Write("c/vont/VONT.cfg", d.bytes);
   if (vont::LoadConfiguration(cx.state, cx.files, cx.prompter)) (void)vont::ConfigFileLines(cx.state);
-  vont::fuzz::Run again(data, size);
-  again.Make().Start();
+  d.program().Dispatch(vont::Event{vont::EventKind::Click, vont::kMainWindow, "mnuEditCfg"});
+  cx.forms.Unload(vont::kConfigEditor);
   return 0;
 }

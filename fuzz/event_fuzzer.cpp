@@ -6,13 +6,11 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vont::fuzz::Run run(data, size);
-  auto [events, atDepth] = vont::fuzz::SplitInput(run.bytes);
-  auto& cruise = vont::fuzz::Cruise::Get();
-  cruise.Write("q/codes/0701/events/0701events.csv", events);
-  cruise.Write("q/codes/0701/events/0701CTDATDEPTH.csv", atDepth);
-  cruise.Remove("q/codes/0701/LOGS/0701001.Log");
-  vont::Context& cx = run.Ready();
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
+  auto [events, atDepth] = vont::fuzz::SplitInput(d.bytes);
+  d.Write("q/codes/0701/events/0701events.csv", events);
+  d.Write("q/codes/0701/events/0701CTDATDEPTH.csv", atDepth);
   vont::ReadAtDepthFile(cx, "Q:\\CODES\\0701\\events\\0701CTDATDEPTH.csv");
   cx.state.EventPath = "Q:\\CODES\\0701\\events\\";
   std::string headerRow = " 0,cast header row";
@@ -20,7 +18,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string first = events.substr(0, events.find('\n'));
   vont::SplitEventLine(cx, first);
   (void)vont::ReadInputValues(atDepth, 20);
-  cx.state.OrderOccStr = "001";
-  vont::ImportCtdCast(cx);
   return 0;
 }

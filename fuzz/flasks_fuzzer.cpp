@@ -3,9 +3,9 @@
 #include "samplelog/flasks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vont::fuzz::Run run(data, size);
-  vont::fuzz::Cruise::Get().Write("c/vont/O2Case01.txt", run.bytes);
-  vont::Context& cx = run.Ready();
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
+  d.Write("c/vont/O2Case01.txt", d.bytes);
   vont::Grid& g = cx.grid();
   for (int r = 1; r <= 24; ++r) g.SetText(r, vont::kSample, std::to_string(r));
   cx.main()["Combo1(4)"].text = "1";

@@ -1,15 +1,14 @@
 #pragma once
 // What every fuzz target shares: a cruise folder (a copy of the demo cruise, made once per
-// process and put back after each input), a prompter that answers every box without a person
-// and never blocks, and a whole program built on them for each input.
+// process), a prompter that answers every box without a person and never blocks, and one
+// program on them whose readers each input calls directly.
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -76,8 +75,9 @@ class QuietDesktop : public DesktopServices {
   bool StartSystemInfo() override { return false; }
 };
 
-// The cruise folder of this process: root/ is where the program works, pristine/ the copy it
-// is put back from. Only files that an input changed, added or removed are touched.
+// The cruise folder of this process, a copy of the demo cruise in memory (/dev/shm) where the
+// system has it, else under the temporary folder: on a disk file system (ext4) every input's
+// rewrite of a file starts its write-back, which costs more than the reader.
 class Cruise {
  public:
   static Cruise& Get() {
@@ -99,102 +99,72 @@ class Cruise {
     fs::remove(m_root / rel, ec);
   }
 
-  // Puts the root back as the pristine copy left it.
-  void Restore() const {
-    std::error_code ec;
-    std::vector<fs::path> extra;
-    for (auto it = fs::recursive_directory_iterator(m_root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-      const fs::path rel = fs::relative(it->path(), m_root, ec);
-      auto known = m_files.find(rel.string());
-      if (it->is_directory(ec)) {
-        if (!m_dirs.count(rel.string())) extra.push_back(it->path());
-        continue;
-      }
-      if (known == m_files.end()) {
-        extra.push_back(it->path());
-      } else if (it->file_size(ec) != known->second.size || it->last_write_time(ec) != known->second.time) {
-        CopyBack(rel);
-      }
-    }
-    for (const fs::path& p : extra) fs::remove_all(p, ec);
-    for (const auto& [rel, stamp] : m_files)
-      if (!fs::exists(m_root / rel, ec)) CopyBack(rel);
-  }
-
  private:
-  struct Stamp {
-    std::uintmax_t size;
-    fs::file_time_type time;
-  };
-
   Cruise() {
-    const fs::path base = fs::temp_directory_path() / ("vont-fuzz-" + std::to_string(::getpid()));
-    m_root = base / "root";
-    m_pristine = base / "pristine";
     std::error_code ec;
+    const fs::path memory = "/dev/shm";
+    const fs::path base = (fs::is_directory(memory, ec) ? memory : fs::temp_directory_path()) /
+                          ("vont-fuzz-" + std::to_string(::getpid()));
+    m_root = base / "root";
     fs::remove_all(base, ec);
-    fs::create_directories(m_pristine);
-    fs::copy(VONT_DEMO, m_pristine, fs::copy_options::recursive);
-    fs::copy(m_pristine, m_root, fs::copy_options::recursive);
-    for (auto& e : fs::recursive_directory_iterator(m_root)) {
-      const std::string rel = fs::relative(e.path(), m_root).string();
-      if (e.is_directory()) m_dirs.insert(rel);
-      else m_files[rel] = Stamp{e.file_size(), e.last_write_time()};
-    }
+    fs::create_directories(m_root);
+    fs::copy(VONT_DEMO, m_root, fs::copy_options::recursive);
   }
   ~Cruise() {
     std::error_code ec;
     fs::remove_all(m_root.parent_path(), ec);
   }
 
-  void CopyBack(const fs::path& rel) const {
-    std::error_code ec;
-    fs::create_directories((m_root / rel).parent_path(), ec);
-    fs::copy_file(m_pristine / rel, m_root / rel, fs::copy_options::overwrite_existing, ec);
-    fs::last_write_time(m_root / rel, m_files.at(rel.string()).time, ec);
-  }
-
-  fs::path m_root, m_pristine;
-  std::map<std::string, Stamp> m_files;
-  std::set<std::string> m_dirs;
+  fs::path m_root;
 };
 
-// One input's run: the cruise put back, the input written where the target wants it, a fresh
-// program on the cruise with a prompter whose answers start where the input says.
-class Run {
+// The readers called directly, as the fuzz targets call them: one program per process, made
+// once on the cruise copy and set up as the start-up leaves it before a station is shown
+// (configuration read, grid set up, header boxes filled). Each input resets the program state
+// and the grid to that and writes only the files the target reads, so that a reader runs
+// hundreds to thousands of inputs a second; the cruise is not put back as a whole (the targets
+// remove the files their readers write where a later input must not find them). Writes are
+// not synced: a fuzz run has no power cut to survive, and a sync costs more than a parse.
+class Direct {
  public:
-  // The input as a text; the answers' start is taken from its bytes.
-  Run(const std::uint8_t* data, std::size_t size, const std::string& answerFile = {})
-      : bytes(reinterpret_cast<const char*>(data), size) {
-    Cruise::Get().Restore();
+  static Direct& Get() {
+    static Direct direct;
+    return direct;
+  }
+  // The context for one input, the answers' start taken from its bytes.
+  Context& Start(const std::uint8_t* data, std::size_t size, const std::string& answerFile = {}) {
+    bytes.assign(reinterpret_cast<const char*>(data), size);
     std::uint32_t seed = static_cast<std::uint32_t>(size);
     for (std::size_t i = 0; i < size && i < 64; ++i) seed = seed * 31u + data[i];
     prompter.Reset(seed, answerFile);
-    clock.Fix(1184000000);  // a fixed time: pauses cost nothing and results repeat
-  }
-
-  Program& Make() {
-    program = std::make_unique<Program>(FileSystem(DriveMap::WithRoot(Cruise::Get().root().string())), prompter,
-                                         desktop, clock);
-    return *program;
-  }
-  // The program with the configuration read, the grid set up and the header boxes filled,
-  // as the start-up leaves it before a station is shown.
-  Context& Ready() {
-    Make();
-    Context& cx = program->cx();
-    LoadConfiguration(cx.state, cx.files, cx.prompter);
-    SetUpSampleLogGrid(cx);
-    FillHeaderBoxes(cx);
+    Context& cx = m_program->cx();
+    cx.state = m_state;
+    ClearGrid(cx);
     return cx;
   }
+  void Write(const std::string& rel, const std::string& content) const { Cruise::Get().Write(rel, content); }
+  void Remove(const std::string& rel) const { Cruise::Get().Remove(rel); }
+  Program& program() { return *m_program; }
 
   std::string bytes;
   CyclingPrompter prompter;
+
+ private:
+  Direct() {
+    clock.Fix(1184000000);
+    m_program = std::make_unique<Program>(FileSystem(DriveMap::WithRoot(Cruise::Get().root().string())), prompter,
+                                          desktop, clock);
+    Context& cx = m_program->cx();
+    cx.files.durability().sync = false;
+    LoadConfiguration(cx.state, cx.files, cx.prompter);
+    SetUpSampleLogGrid(cx);
+    FillHeaderBoxes(cx);
+    m_state = cx.state;
+  }
   QuietDesktop desktop;
   Clock clock;
-  std::unique_ptr<Program> program;
+  std::unique_ptr<Program> m_program;
+  ProgramState m_state;
 };
 
 // The same bytes cut in two at the first "\n--\n" (both halves used by the targets that read
@@ -203,6 +173,14 @@ inline std::pair<std::string, std::string> SplitInput(const std::string& bytes) 
   const std::size_t at = bytes.find("\n--\n");
   if (at == std::string::npos) return {bytes, bytes};
   return {bytes.substr(0, at), bytes.substr(at + 4)};
+}
+
+// The same bytes cut in three at the first two "\n--\n"; without them every part gets the whole input.
+inline std::array<std::string, 3> SplitInput3(const std::string& bytes) {
+  auto [first, rest] = SplitInput(bytes);
+  if (first.size() == bytes.size()) return {bytes, bytes, bytes};
+  auto [second, third] = SplitInput(rest);
+  return {first, second, third};
 }
 
 }  // namespace vont::fuzz

@@ -4,11 +4,11 @@
 #include "samplelog/sample_log_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vont::fuzz::Run run(data, size);
-  vont::Context& cx = run.Ready();
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
   cx.state.OrderOccStr = "001";
   const std::string path = vont::InsuranceLogPath(cx.state);
-  cx.files.WriteBytes(path, run.bytes);
+  cx.files.WriteBytes(path, d.bytes);
   vont::ReloadInsuranceEntries(cx, path);
   vont::WriteInsuranceLog(cx, 3);
   vont::ReloadInsuranceEntries(cx, path);

@@ -6,12 +6,11 @@
 #include "partner/partner_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vont::fuzz::Run run(data, size);
-  auto [settings, protocol] = vont::fuzz::SplitInput(run.bytes);
-  auto& cruise = vont::fuzz::Cruise::Get();
-  cruise.Write("c/vont/PARN.cfg", settings);
-  cruise.Write("c/vont/PARNStaProtocol.txt", protocol);
-  vont::Context& cx = run.Ready();
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
+  auto [settings, protocol] = vont::fuzz::SplitInput(d.bytes);
+  d.Write("c/vont/PARN.cfg", settings);
+  d.Write("c/vont/PARNStaProtocol.txt", protocol);
   cx.state.OrderOccStr = "001";
   vont::LoadStation(cx);
   vont::FillLogFromMarkers(cx);

@@ -4,9 +4,9 @@
 #include "reference/station_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vont::fuzz::Run run(data, size);
-  vont::fuzz::Cruise::Get().Write("c/vont/StationList113.csv", run.bytes);
-  vont::Context& cx = run.Ready();
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
+  d.Write("c/vont/StationList113.csv", d.bytes);
   vont::LoadStationListWindow(cx);
   vont::LoadStationList(cx);
   std::string lat, lon;

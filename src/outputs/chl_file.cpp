@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kDefaultFluorometer = "Turner Designs 10-AU";
 
-// The constants of chl.cfg by line number (1..10); the defaults stand for a missing file
-// and for the lines a short file lacks.
+}  // namespace
+
 std::array<std::string, 11> ReadChlConstants(Context& cx, const std::string& path) {
   std::array<std::string, 11> c{};
   c[2] = kDefaultFluorometer;
@@ -36,8 +36,6 @@ std::array<std::string, 11> ReadChlConstants(Context& cx, const std::string& pat
                         "VONT", Icon::Warning);
   return c;
 }
-
-}  // namespace
 
 void LoadChlVolumes(Context& cx, std::array<std::string, 25>& volumes, bool& loaded) {
   std::string path = cx.state.ProgPath + "chlfiltvol.txt";

@@ -10,5 +10,8 @@ namespace vont {
 // that is not blank, trimmed, is the volume of the next bottle row. 'loaded' becomes true
 // when a volume was stored; a missing file is reported and leaves it as it was.
 void LoadChlVolumes(Context& cx, std::array<std::string, 25>& volumes, bool& loaded);
+// The constants of chl.cfg by line number (1..10); the defaults stand for a missing file
+// and for the lines a short file lacks.
+std::array<std::string, 11> ReadChlConstants(Context& cx, const std::string& path);
 
 }  // namespace vont

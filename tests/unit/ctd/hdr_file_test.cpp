@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "ctd/hdr_file.h"
+#include "outputs/station_writers.h"
 #include "support/ctd_cruise_test.h"
 #include "platform/file_system.h"
 
@@ -160,6 +161,32 @@ TEST_F(HdrTimes, RealHeadersGiveStartTimesAndPosition) {
     EXPECT_EQ(cx.state.CastTable.Row(1), (std::vector<std::string>{"", w.local, w.utc, w.lat, w.lon})) << w.file;
     EXPECT_EQ(cx.main().LatitudeBox().text, w.lat);
     EXPECT_EQ(cx.main().LongitudeBox().text, w.lon);
+  }
+}
+
+// The station-cast summary reads the station answer of the same header reader: its records end
+// in the survey line and station of the real "** Station:" answer, not of a later answer that
+// holds the word ("** Pressure frequency switch pos 2 before station:").
+TEST_F(HdrTimes, RealHeadersGiveTheSummaryTheirStation) {
+  const std::vector<std::pair<const char*, std::string>> wants = {
+      {"km1312_s51_c01_ctd059.hdr", "50.0      "}, {"MI18MHDR.hdr", "      "},  {"EN718_CTD01.hdr", "A      "},
+      {"EN719_CTD06.hdr", "CTD  06.0"},          {"Stn_1.hdr", "1      "},     {"watertest.hdr", "      "},
+      {"lape01.hdr", "1      "},                 {"fr18001.hdr", "1      "},   {"p6609201.hdr", "92.0      "},
+  };
+  Context& cx = Ready();
+  cx.state.OrderOcc = 20;
+  cx.state.OrderOccStr = "020";
+  cx.main().ProcBox().text = "020";
+  for (const auto& [file, tail] : wants) {
+    std::filesystem::copy_file(std::filesystem::path(VONT_REALDATA) / file, root / "q/codes/0701/CTD/0701020.HDR",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(root / "q/codes/0701/stacst/stacst");
+    WriteStaCstEntry(cx);
+    const std::string records = root.Read("q/codes/0701/stacst/stacst");
+    const std::string ctd = "CTD DOWN CAST      ";
+    const std::size_t at = records.find(ctd);
+    ASSERT_NE(at, std::string::npos) << file << "\n" << records;
+    EXPECT_EQ(records.substr(at + ctd.size(), records.find('\n', at) - at - ctd.size()), tail + "\r") << file;
   }
 }
 

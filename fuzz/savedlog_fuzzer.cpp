@@ -1,0 +1,37 @@
+// A saved station as the readers of saved stations take it without putting it on screen: the
+// input is its sample log, its cast log and its marker file, cut at lines "--". The Check Log
+// reads the DIC numbers of the cruise's saved logs, the exchange export reads the station and
+// writes its bottle file.
+#include "exchange/exchange_export.h"
+#include "exchange/exchange_settings.h"
+#include "exchange/saved_station.h"
+#include "fuzz_support.h"
+#include "samplelog/cruise_logs.h"
+#include "samplelog/shared_log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  auto& d = vont::fuzz::Direct::Get();
+  vont::Context& cx = d.Start(data, size);
+  auto [sampleLog, castLog, marker] = vont::fuzz::SplitInput3(d.bytes);
+  d.Write("q/codes/0701/LOGS/0701001SLog.csv", sampleLog);
+  d.Write("q/codes/0701/LOGS/0701001.Log", castLog);
+  d.Write("q/codes/0701/CTD/0701001.MRK", marker);
+  const std::string logPath = cx.state.LogsPath + cx.state.StudyCode + "001SLog.csv";
+
+  vont::CruiseLogs cruise;
+  cruise.Refresh(cx.files, {cx.state.LogsPath, cx.state.ProgPath}, cx.state.StudyCode);
+  (void)cruise.Findings(cx.grid(), "002");
+  (void)vont::FileFingerprint(cx.files, logPath);
+
+  for (const auto& [path, station] : vont::SavedLogsOfCruise(cx.files, cx.state)) {
+    std::string why;
+    (void)vont::ReadSavedStation(cx.files, cx.state, path, station, why);
+  }
+  cx.state.OrderOccStr = "001";
+  cx.main().ProcBox().text = "001";
+  vont::ExchangeSettings settings;
+  settings.expocode = "33RR20070701";
+  settings.stampCode = "OCEUCSDFUZ";
+  (void)vont::ExportExchange(cx, settings);
+  return 0;
+}
