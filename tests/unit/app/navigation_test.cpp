@@ -6,6 +6,7 @@
 #include "samplelog/sample_log_grid.h"
 #include "state/number.h"
 #include "support/acting_harness.h"
+#include "support/partner_options.h"
 
 namespace vont {
 namespace {
@@ -519,8 +520,8 @@ TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
   ASSERT_EQ(h.st().OrderOcc, 1);
   EXPECT_EQ(h.st().CastLayouts, 1);
   ASSERT_NE(h.partner(), nullptr);
-  EXPECT_TRUE(h.Option("Option1(2)")) << "station 93.3 26.7: Full Profile";
-  EXPECT_TRUE(h.Option("Option3(1)"));
+  EXPECT_TRUE(h.Option(kFullProfile)) << "station 93.3 26.7: Full Profile";
+  EXPECT_TRUE(h.Option(kCardinal));
   EXPECT_EQ(h.main().LoadButton().caption, "LOAD");
 
   // 12-bottle sampling spends two salt numbers per cast.
@@ -536,10 +537,10 @@ TEST(CastStations, LoadAndNextLayEachCastOutOnceAndReloadThePartnerForIt) {
   EXPECT_EQ(h.main().Station().text, "28.0");
   // The partner window is loaded for station 2: its protocol line, its depths, its header.
   EXPECT_EQ(h.partner()->Station().text, "28.0");
-  EXPECT_TRUE(h.Option("Option1(1)")) << "station 93.3 28.0: Normal Line";
-  EXPECT_TRUE(h.Option("Option3(0)"));
+  EXPECT_TRUE(h.Option(kNormalLine)) << "station 93.3 28.0: Normal Line";
+  EXPECT_TRUE(h.Option(kSccoos));
   EXPECT_EQ(h.partner()->SccoosCastBox().text, "2");
-  EXPECT_TRUE(h.Option("Option2(3)"));
+  EXPECT_TRUE(h.Option(kPrpoosCancelledTime));
   EXPECT_EQ(h.partner()->grid()->Text(1, 0), h.cx().grid().Text(1, kNiskin));
   EXPECT_EQ(h.partner()->grid()->Text(0, 0), "Nisk");
 

@@ -136,23 +136,23 @@ TEST_F(Startup, MissingComboListsGiveEmptyBoxesWithoutAMessage) {
 TEST_F(Startup, InitialsFromTheListOrWatchTxt) {
   Form& a = Header();
   (void)a;
-  Form& w = program->forms().Ensure(kInitialsWindow);
-  EXPECT_EQ(w["Check1(0)"].caption, "JD");
-  EXPECT_EQ(w["Check1(4)"].caption, "AW");
-  EXPECT_FALSE(w["Check1(5)"].visible);
+  auto& w = static_cast<InitialsForm&>(program->forms().Ensure(kInitialsWindow));
+  EXPECT_EQ(w.InitialsBox(0).caption, "JD");
+  EXPECT_EQ(w.InitialsBox(4).caption, "AW");
+  EXPECT_FALSE(w.InitialsBox(5).visible);
 
   t.Remove("c/vont/Initials.txt");
   t.Write("c/vont/watch.txt", "W1\r\nW2\r\n");
   Header();
-  Form& w2 = program->forms().Ensure(kInitialsWindow);
-  EXPECT_EQ(w2["Check1(1)"].caption, "W2");
-  EXPECT_FALSE(w2["Check1(2)"].visible);
+  auto& w2 = static_cast<InitialsForm&>(program->forms().Ensure(kInitialsWindow));
+  EXPECT_EQ(w2.InitialsBox(1).caption, "W2");
+  EXPECT_FALSE(w2.InitialsBox(2).visible);
 
   t.Remove("c/vont/watch.txt");
   Header();
-  Form& w3 = program->forms().Ensure(kInitialsWindow);
-  EXPECT_EQ(w3["Check1(0)"].caption, "AB");  // the design captions stay
-  EXPECT_TRUE(w3["Check1(19)"].visible);
+  auto& w3 = static_cast<InitialsForm&>(program->forms().Ensure(kInitialsWindow));
+  EXPECT_EQ(w3.InitialsBox(0).caption, "AB");  // the design captions stay
+  EXPECT_TRUE(w3.InitialsBox(19).visible);
 }
 
 TEST_F(Startup, TheWholeSequenceWithoutAStation) {

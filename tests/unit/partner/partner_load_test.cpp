@@ -4,6 +4,7 @@
 #include "form/combo_fill.h"
 #include "partner/partner_window.h"
 #include "support/acting_harness.h"
+#include "support/partner_options.h"
 
 namespace vont {
 namespace {
@@ -87,7 +88,7 @@ TEST(PartnerLoad, DrawersWindowTakesTheInitialsFile) {
   EXPECT_EQ(d->caption, "PARN Sample Drawers");
   const char* want[3] = {"PA", "PB", "PC"};
   for (int i = 0; i < 10; ++i) {
-    const Control& box = (*d)[Indexed("Check1", i)];
+    const Control& box = d->Item(kPartnerDrawerBoxes, i);
     EXPECT_EQ(box.visible, i < 3) << i;
     if (i < 3) {
       EXPECT_EQ(box.caption, want[i]);
@@ -101,7 +102,7 @@ TEST(PartnerLoad, InitialsFileLimits) {
     h.root.Remove("c/vont/PARNInitials.txt");
     h.Load();
     Form& d = *h.program->forms().Get(kPartnerDrawersWindow);
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(d[Indexed("Check1", i)].visible) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(d.Item(kPartnerDrawerBoxes, i).visible) << i;
   }
   {
     PartnerRun h;
@@ -111,8 +112,8 @@ TEST(PartnerLoad, InitialsFileLimits) {
     h.Load();
     Form& d = *h.program->forms().Get(kPartnerDrawersWindow);
     for (int i = 0; i < 10; ++i) {
-      EXPECT_TRUE(d[Indexed("Check1", i)].visible) << i;
-      EXPECT_EQ(d[Indexed("Check1", i)].caption, "I" + std::to_string(i));
+      EXPECT_TRUE(d.Item(kPartnerDrawerBoxes, i).visible) << i;
+      EXPECT_EQ(d.Item(kPartnerDrawerBoxes, i).caption, "I" + std::to_string(i));
     }
   }
 }
@@ -144,7 +145,7 @@ TEST(PartnerLoad, ShortPartnerConfiguration) {
   EXPECT_EQ(p.grid()->Text(25, 1), "Init.");
   EXPECT_EQ(p.SccoosStatus().items.size(), 3u);
   Form& d = *h.program->forms().Get(kPartnerDrawersWindow);
-  for (int i = 0; i < 10; ++i) EXPECT_FALSE(d[Indexed("Check1", i)].visible) << i;
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(d.Item(kPartnerDrawerBoxes, i).visible) << i;
 }
 
 TEST(PartnerLoad, MissingTitlesFile) {
@@ -247,22 +248,22 @@ TEST_P(StationProtocol, SelectsOptions) {
   EXPECT_TRUE(h.prompter.asked.empty());
 }
 
-// Defaults: Option1(0) PARN Depth, Option2(1) No, Option3(2) ROS, Option4(0) Lugols Yes; Text2 "1".
+// Defaults: PARN Depth, ROS, PRPOOS No, Lugols Yes; the SCCOOS cast box "1".
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, StationProtocol,
     ::testing::Values(
-        ProtocolCase{"Normal, SCCOOS, Yes, No, 2", {"Option1(1)", "Option3(0)", "Option2(0)", "Option4(1)"}, "2"},
-        ProtocolCase{"Full Profile, CARDINAL, No, Yes,", {"Option1(2)", "Option3(1)", "Option2(1)", "Option4(0)"}, "1"},
-        ProtocolCase{"parn depth, ros, Cancelled-Wea, no,", {"Option1(0)", "Option3(2)", "Option2(2)", "Option4(1)"}, "1"},
-        ProtocolCase{"Std, x, Cancelled-Time, x,", {"Option1(0)", "Option3(2)", "Option2(3)", "Option4(0)"}, "1"},
+        ProtocolCase{"Normal, SCCOOS, Yes, No, 2", {kNormalLine, kSccoos, kPrpoosYes, kLugolsNo}, "2"},
+        ProtocolCase{"Full Profile, CARDINAL, No, Yes,", {kFullProfile, kCardinal, kPrpoosNo, kLugolsYes}, "1"},
+        ProtocolCase{"parn depth, ros, Cancelled-Wea, no,", {kParnDepth, kRos, kPrpoosCancelledWea, kLugolsNo}, "1"},
+        ProtocolCase{"Std, x, Cancelled-Time, x,", {kParnDepth, kRos, kPrpoosCancelledTime, kLugolsYes}, "1"},
         // the texts are looked for in the order of the table
-        ProtocolCase{"NormalFull, SCCOOS-ROS, YesNo, YesNo, 4", {"Option1(1)", "Option3(0)", "Option2(0)", "Option4(0)"}, "4"},
-        ProtocolCase{"FullParn, CardinalRos, NoWea, No,", {"Option1(2)", "Option3(1)", "Option2(1)", "Option4(1)"}, "1"},
-        ProtocolCase{"x, x, WeaTime, x,", {"Option1(0)", "Option3(2)", "Option2(2)", "Option4(0)"}, "1"},
+        ProtocolCase{"NormalFull, SCCOOS-ROS, YesNo, YesNo, 4", {kNormalLine, kSccoos, kPrpoosYes, kLugolsYes}, "4"},
+        ProtocolCase{"FullParn, CardinalRos, NoWea, No,", {kFullProfile, kCardinal, kPrpoosNo, kLugolsNo}, "1"},
+        ProtocolCase{"x, x, WeaTime, x,", {kParnDepth, kRos, kPrpoosCancelledWea, kLugolsYes}, "1"},
         // SCCOOS with no cast number field empties Text2
-        ProtocolCase{"x, SCCOOS", {"Option1(0)", "Option3(0)", "Option2(1)", "Option4(0)"}, ""},
+        ProtocolCase{"x, SCCOOS", {kParnDepth, kSccoos, kPrpoosNo, kLugolsYes}, ""},
         // a short line keeps the defaults where it has no field
-        ProtocolCase{"", {"Option1(0)", "Option3(2)", "Option2(1)", "Option4(0)"}, "1"}));
+        ProtocolCase{"", {kParnDepth, kRos, kPrpoosNo, kLugolsYes}, "1"}));
 
 TEST(StationProtocolFile, OtherStationsAndTheTitleLineAreIgnored) {
   PartnerRun h;
@@ -271,25 +272,25 @@ TEST(StationProtocolFile, OtherStationsAndTheTitleLineAreIgnored) {
                                                 "93.3, 28.0, Normal, SCCOOS, Yes, No, 2",
                                                 "   ", "x"});
   PartnerForm& p = h.Load();
-  EXPECT_TRUE(Selected(p, "Option1(2)"));  // the same numbers written differently match
-  EXPECT_TRUE(Selected(p, "Option3(1)"));
-  EXPECT_TRUE(Selected(p, "Option2(3)"));
-  EXPECT_TRUE(Selected(p, "Option4(1)"));
+  EXPECT_TRUE(Selected(p, kFullProfile));  // the same numbers written differently match
+  EXPECT_TRUE(Selected(p, kCardinal));
+  EXPECT_TRUE(Selected(p, kPrpoosCancelledTime));
+  EXPECT_TRUE(Selected(p, kLugolsNo));
   EXPECT_EQ(p.SccoosCastBox().text, "1");
 }
 
 TEST(StationProtocolFile, NoLineForTheStationKeepsTheDefaults) {
   PartnerRun h;
   PartnerForm& p = h.Load("80.0", "60.0");
-  for (const char* name : {"Option1(0)", "Option2(1)", "Option3(2)", "Option4(0)"}) EXPECT_TRUE(Selected(p, name)) << name;
-  EXPECT_FALSE(Selected(p, "Option1(1)"));
+  for (const std::string& name : {kParnDepth, kPrpoosNo, kRos, kLugolsYes}) EXPECT_TRUE(Selected(p, name)) << name;
+  EXPECT_FALSE(Selected(p, kNormalLine));
 }
 
 TEST(StationProtocolFile, MissingFileKeepsTheDefaults) {
   PartnerRun h;
   h.root.Remove("c/vont/PARNStaProtocol.txt");
   PartnerForm& p = h.Load();
-  EXPECT_TRUE(Selected(p, "Option1(0)"));
+  EXPECT_TRUE(Selected(p, kParnDepth));
   EXPECT_TRUE(h.prompter.asked.empty());
 }
 
@@ -298,10 +299,10 @@ TEST(StationProtocolFile, LineWithTooManyFieldsUsesTheFirstSevenAndSaysSo) {
   h.root.WriteLines("c/vont/PARNStaProtocol.txt",
                  {"title", "93.3,26.7,Normal,SCCOOS,Yes,No,2,extra,more", "93.3,26.7,,,,,,x,y"});
   PartnerForm& p = h.Load();
-  EXPECT_TRUE(Selected(p, "Option1(1)"));
+  EXPECT_TRUE(Selected(p, kNormalLine));
   // The second line of the station, with empty fields, changes nothing; it is not reported again.
   EXPECT_EQ(p.SccoosCastBox().text, "2");
-  EXPECT_TRUE(Selected(p, "Option3(0)"));
+  EXPECT_TRUE(Selected(p, kSccoos));
   ASSERT_EQ(h.prompter.asked.size(), 1u);
   EXPECT_EQ(h.prompter.asked[0].text,
             "C:\\VONT\\PARNStaProtocol.txt: line 2 has more than 7 fields; only the first 7 are used.");

@@ -1,6 +1,7 @@
 #include "support/slog_cruise_test.h"
 #include "outputs/save_driver.h"
 #include "samplelog/sample_log_file.h"
+#include "support/partner_options.h"
 
 namespace vont::test {
 namespace {
@@ -43,13 +44,13 @@ class SampleLogFile : public SlogCruiseTest {
 TEST_F(SampleLogFile, WritesHeaderCodesAndRowLinesWithTheCommaRules) {
   FillStation();
   PartnerForm& p = partner();
-  p["Option3(0)"].value = true;
-  p["Option3(2)"].value = false;
+  p[kSccoos].value = true;
+  p[kRos].value = false;
   p.SccoosCastBox().text = "2";
-  p["Option1(0)"].value = false;
-  p["Option1(1)"].value = true;
-  p["Option2(1)"].value = false;
-  p["Option2(0)"].value = true;
+  p[kParnDepth].value = false;
+  p[kNormalLine].value = true;
+  p[kPrpoosNo].value = false;
+  p[kPrpoosYes].value = true;
   p.PrpoosEventBox().text = "187.1";
   grid().SetText(4, 13, "a,b");
   grid().SetText(5, kComments, "  ;LEAKY, OPEN  ");
@@ -75,8 +76,8 @@ TEST_F(SampleLogFile, WritesHeaderCodesAndRowLinesWithTheCommaRules) {
   EXPECT_EQ(Split(lines[26])[17], "") << "the file holds the marker as it was before the save";
 
   // No option set in a group: empty codes, and no number after them.
-  p["Option3(0)"].value = false;
-  p["Option2(0)"].value = false;
+  p[kSccoos].value = false;
+  p[kPrpoosYes].value = false;
   Save();
   std::vector<std::string> h = Split(Lines(kLog)[0]);
   ASSERT_EQ(h.size(), 25u);
@@ -103,11 +104,11 @@ TEST_F(SampleLogFile, SaveLoadSaveGivesTheSameBytes) {
   FillStation();
   // Partner codes with their number boxes: SCCOOS with its cast number, PRPOOS Yes with its event.
   PartnerForm& p = partner();
-  p["Option3(2)"].value = false;
-  p["Option3(0)"].value = true;
+  p[kRos].value = false;
+  p[kSccoos].value = true;
   p.SccoosCastBox().text = "2";
-  p["Option2(1)"].value = false;
-  p["Option2(0)"].value = true;
+  p[kPrpoosNo].value = false;
+  p[kPrpoosYes].value = true;
   p.PrpoosEventBox().text = "187.1";
   pgrid().SetText(4, 12, "pc;x ");
   grid().SetText(kInitialsRow, kO2T, "AB;CD");
@@ -180,11 +181,11 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
   EXPECT_EQ(p.ProcBox().text, "005");
   EXPECT_EQ(p.CastType().text, "CARDINAL");
   EXPECT_EQ(p.ChlMaxBox().text, "50");
-  EXPECT_TRUE(p["Option3(1)"].value);
-  EXPECT_FALSE(p["Option3(2)"].value);
+  EXPECT_TRUE(p[kCardinal].value);
+  EXPECT_FALSE(p[kRos].value);
   EXPECT_EQ(p.SccoosCastBox().text, "1") << "the cast number is read only for SCCOOS";
-  EXPECT_TRUE(p["Option1(2)"].value);
-  EXPECT_TRUE(p["Option2(3)"].value);
+  EXPECT_TRUE(p[kFullProfile].value);
+  EXPECT_TRUE(p[kPrpoosCancelledTime].value);
   EXPECT_EQ(p.PrpoosEventBox().text, "");
   EXPECT_EQ(p.SccoosStatus().text, "S1");
   EXPECT_EQ(p.StationType().text, "Mod3");
@@ -213,9 +214,9 @@ TEST_F(SampleLogFile, LoadFillsBothWindowsByTheReadingRules) {
     for (std::size_t i = 0; i < codes.size(); ++i) odd += (i ? "," : "") + codes[i];
     Write(kPath, File(odd, {}));
     LoadSampleLog(cx(), kPath);
-    for (const char* o : {"Option3(1)", "Option1(2)", "Option2(3)"}) EXPECT_TRUE(p[o].value) << o << " " << code;
-    for (const char* o : {"Option3(0)", "Option3(2)", "Option1(0)", "Option1(1)", "Option2(0)", "Option2(1)",
-                          "Option2(2)"})
+    for (const std::string& o : {kCardinal, kFullProfile, kPrpoosCancelledTime}) EXPECT_TRUE(p[o].value) << o << " " << code;
+    for (const std::string& o : {kSccoos, kRos, kParnDepth, kNormalLine, kPrpoosYes, kPrpoosNo,
+                          kPrpoosCancelledWea})
       EXPECT_FALSE(p[o].value) << o << " " << code;
     EXPECT_EQ(p.SccoosCastBox().text, "1");
     EXPECT_EQ(p.PrpoosEventBox().text, "");

@@ -147,7 +147,7 @@ TEST_F(SampleLogGrid, HighlightPassKeepsAGreyDicCellGrey) {
 
 class Initials : public SampleLogGrid {
  protected:
-  Form& w() { return cx().forms.Ensure(kInitialsWindow); }
+  InitialsForm& w() { return static_cast<InitialsForm&>(cx().forms.Ensure(kInitialsWindow)); }
   std::string Lines(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "I" + std::to_string(i) + "\r\n" + (i % 3 == 0 ? "  \r\n" : "");
@@ -158,35 +158,35 @@ class Initials : public SampleLogGrid {
 TEST_F(Initials, DesignState) {
   EXPECT_EQ(w().caption, "Sample Drawer Initials");
   EXPECT_EQ(w()["Label1"].caption, "Select one or more intials");
-  for (int i = 0; i < 34; ++i) EXPECT_EQ(w()["Check1(" + std::to_string(i) + ")"].visible, i < 20) << i;
-  EXPECT_FALSE(w()["Check1(0)"].caption.empty());
-  EXPECT_EQ(w()["Check1(12)"].caption, "");
+  for (int i = 0; i < 34; ++i) EXPECT_EQ(w().InitialsBox(i).visible, i < 20) << i;
+  EXPECT_FALSE(w().InitialsBox(0).caption.empty());
+  EXPECT_EQ(w().InitialsBox(12).caption, "");
 }
 
 TEST_F(Initials, AShortFileHidesTheRest) {
   t.Write("c/vont/Initials.txt", Lines(5));
   LoadInitialsList(cx(), "C:\\VONT\\Initials.txt");
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(w()["Check1(" + std::to_string(i) + ")"].caption, "I" + std::to_string(i));
-    EXPECT_TRUE(w()["Check1(" + std::to_string(i) + ")"].visible);
+    EXPECT_EQ(w().InitialsBox(i).caption, "I" + std::to_string(i));
+    EXPECT_TRUE(w().InitialsBox(i).visible);
   }
-  for (int i = 5; i < 34; ++i) EXPECT_FALSE(w()["Check1(" + std::to_string(i) + ")"].visible) << i;
+  for (int i = 5; i < 34; ++i) EXPECT_FALSE(w().InitialsBox(i).visible) << i;
 }
 
 TEST_F(Initials, ALongFileFillsThirtyThreeBoxes) {
   t.Write("c/vont/Initials.txt", Lines(40));
-  std::string design33 = w()["Check1(33)"].caption;
+  std::string design33 = w().InitialsBox(33).caption;
   LoadInitialsList(cx(), "C:\\VONT\\Initials.txt");
-  EXPECT_EQ(w()["Check1(32)"].caption, "I32");
-  EXPECT_EQ(w()["Check1(33)"].caption, design33);
-  for (int i = 0; i < 34; ++i) EXPECT_EQ(w()["Check1(" + std::to_string(i) + ")"].visible, i < 20) << i;
+  EXPECT_EQ(w().InitialsBox(32).caption, "I32");
+  EXPECT_EQ(w().InitialsBox(33).caption, design33);
+  for (int i = 0; i < 34; ++i) EXPECT_EQ(w().InitialsBox(i).visible, i < 20) << i;
 }
 
 TEST_F(Initials, MissingOrEmptyFile) {
-  std::string design0 = w()["Check1(0)"].caption;
+  std::string design0 = w().InitialsBox(0).caption;
   LoadInitialsList(cx(), "C:\\VONT\\missing.txt");  // callers check first; a missing file is like an empty one
-  EXPECT_EQ(w()["Check1(0)"].caption, design0);
-  EXPECT_FALSE(w()["Check1(0)"].visible);
+  EXPECT_EQ(w().InitialsBox(0).caption, design0);
+  EXPECT_FALSE(w().InitialsBox(0).visible);
 }
 
 }  // namespace
