@@ -94,9 +94,10 @@ class Cruise {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
+  // Removes a file or a folder with all it holds below the root.
   void Remove(const std::string& rel) const {
     std::error_code ec;
-    fs::remove(m_root / rel, ec);
+    fs::remove_all(m_root / rel, ec);
   }
 
  private:

@@ -1,10 +1,9 @@
 // A saved station as the readers of saved stations take it without putting it on screen: the
 // input is its sample log, its cast log and its marker file, cut at lines "--". The Check Log
-// reads the DIC numbers of the cruise's saved logs, the exchange export reads the station and
-// writes its bottle file.
+// reads the DIC numbers of the cruise's saved logs, the exchange export of the whole cruise
+// reads the station and writes its bottle file.
 #include "exchange/exchange_export.h"
 #include "exchange/exchange_settings.h"
-#include "exchange/saved_station.h"
 #include "fuzz_support.h"
 #include "samplelog/cruise_logs.h"
 #include "samplelog/shared_log.h"
@@ -23,15 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)cruise.Findings(cx.grid(), "002");
   (void)vont::FileFingerprint(cx.files, logPath);
 
-  for (const auto& [path, station] : vont::SavedLogsOfCruise(cx.files, cx.state)) {
-    std::string why;
-    (void)vont::ReadSavedStation(cx.files, cx.state, path, station, why);
-  }
-  cx.state.OrderOccStr = "001";
-  cx.main().ProcBox().text = "001";
   vont::ExchangeSettings settings;
   settings.expocode = "33RR20070701";
   settings.stampCode = "OCEUCSDFUZ";
+  settings.wholeCruise = true;  // every saved log of the LOGS folder: the input's
   (void)vont::ExportExchange(cx, settings);
+  d.Remove("q/codes/0701/exchange");  // else each input keeps the one before as a backup
   return 0;
 }

@@ -6,8 +6,11 @@
 #include "ctd/cast_log.h"
 #include "ctd/ctd_text.h"
 #include "ctd/hdr_file.h"
+#include "ctd/station_loading.h"
 #include "outputs/cast_table.h"
 #include "outputs/station_writers.h"
+#include "samplelog/sample_log_file.h"
+#include "samplelog/sample_log_grid.h"
 #include "state/number.h"
 #include "state/text.h"
 #include "support/ctd_cruise_test.h"
@@ -119,6 +122,13 @@ TEST_F(HostileFiles, OneMessageEachAndNothingWrongInTheOutputs) {
       out += root.Read("q/codes/0701/stacst/stacst");
       for (int r = 1; r <= 3; ++r)
         for (int k = 1; k <= 4; ++k) out += st.CastTable.Get(r, k) + ",";
+      // The station put on screen from its cast log, as a save would write its sample log.
+      if (built) {
+        ClearGrid(*cx);
+        LoadStation(*cx);
+        FillLogFromMarkers(*cx);
+        for (const std::string& line : SampleLogFileLines(*cx)) out += line + "\n";
+      }
       EXPECT_FALSE(Contains(out, c.never)) << out;
     }
   }
