@@ -7,6 +7,7 @@
 
 #include "app/check_log_window.h"
 #include "app/user_actions.h"
+#include "createlog/create_log.h"
 #include "samplelog/log_snapshot.h"
 #include "samplelog/bottle_schemes.h"
 #include "state/number.h"
@@ -40,8 +41,8 @@ struct Bench : testing::CruiseProgram {
     for (int n = 1; n <= 999; ++n)
       root.Write("q/codes/2007/0701/LOGS/0701" + Format(n, "000") + "SLog.csv", SavedLog(n));
     actions.Menu("createlog");
-    program->forms().Get("frmCreateLog")->operator[]("Text2(0)").text = "24";
-    actions.Push("frmCreateLog", "Command1(0)");
+    CreateLogWindow(program->cx()).BottlesBox().text = "24";
+    actions.Push(kCreateLogWindow, CreateLogForm::kCreateButton);
     Grid& g = program->cx().grid();
     for (int r = 1; r <= 24; ++r) {
       g.SetText(r, 5, std::to_string(200 + r));
@@ -80,8 +81,8 @@ BENCHMARK(BM_CheckLogCold)->Unit(benchmark::kMillisecond);
 void BM_UndoAndRedoOfABottleSchemeInTheLog(benchmark::State& state) {
   Bench b;
   b.actions.GridDblClick(5, 0);
-  b.actions.SelectOption(kBottleOptWindow, "Option1(5)");
-  b.actions.Push(kBottleOptWindow, "Command1(0)");
+  b.actions.SelectOption(kBottleOptWindow, BottleOptForm::kSchemeOptions.Name(5));
+  b.actions.Push(kBottleOptWindow, BottleOptForm::kOkButton);
   const UndoHistory& h = b.program->history().history();
   if (!h.CanUndo()) state.SkipWithError("the scheme made no step");
   const LogChange change = h.NextUndo().change;
@@ -104,8 +105,8 @@ void BM_UndoAndRedoOfABottleScheme(benchmark::State& state) {
     b.actions.GridKey(13);
   }
   b.actions.GridDblClick(5, 0);
-  b.actions.SelectOption(kBottleOptWindow, "Option1(5)");
-  b.actions.Push(kBottleOptWindow, "Command1(0)");
+  b.actions.SelectOption(kBottleOptWindow, BottleOptForm::kSchemeOptions.Name(5));
+  b.actions.Push(kBottleOptWindow, BottleOptForm::kOkButton);
   for (auto _ : state) {
     b.actions.Key("Ctrl+Z");
     b.actions.Key("Ctrl+Y");

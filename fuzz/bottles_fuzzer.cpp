@@ -1,6 +1,5 @@
 // The bottle schemes (bottles.txt): the window's captions, then each scheme applied to a row.
 #include "ctd/station_loading.h"
-#include "form/combo_fill.h"
 #include "fuzz_support.h"
 #include "samplelog/bottle_schemes.h"
 
@@ -12,12 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vont::LoadStation(cx);
   vont::FillLogFromMarkers(cx);
   vont::ShowBottleOptions(cx);
-  vont::Form* w = cx.forms.Get(vont::kBottleOptWindow);
+  auto* w = static_cast<vont::BottleOptForm*>(cx.forms.Get(vont::kBottleOptWindow));
   if (!w) return 0;
   vont::Grid& g = cx.grid();
   int row = 1;
   for (int k = 0; k <= cx.state.bcnt && k < 14; ++k) {
-    const std::string caption = (*w)[vont::Indexed("Option1", k)].caption;
+    const std::string caption = w->SchemeOption(k).caption;
     (void)vont::KindOfScheme(caption);
     g.SetCurrent(row, 1);
     g.SetSelectionEnd(row, 1);

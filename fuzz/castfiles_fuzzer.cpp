@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   d.Remove("q/codes/0701/stacst/stacst");
   cx.state.OrderOcc = 9;
   cx.state.OrderOccStr = "009";
-  cx.main()["Text1(0)"].text = "009";
+  cx.main().ProcBox().text = "009";
   const std::string base = "Q:\\CODES\\0701\\CTD\\0701009";
   cx.state.UseHdrInfo = true;
   vont::ReadNavFile(cx, base + ".NAV");

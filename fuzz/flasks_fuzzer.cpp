@@ -8,11 +8,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   d.Write("c/vont/O2Case01.txt", d.bytes);
   vont::Grid& g = cx.grid();
   for (int r = 1; r <= 24; ++r) g.SetText(r, vont::kSample, std::to_string(r));
-  cx.main()["Combo1(4)"].text = "1";
+  cx.main().O2Case().text = "1";
   vont::LoadFlasks(cx, 1);
   vont::LoadFlasks(cx, 7);
   vont::ReadFlaskList(cx);
-  cx.main()["Combo1(4)"].text = "1 con";
+  cx.main().O2Case().text = "1 con";
   vont::LoadFlasks(cx, 1);
   return 0;
 }

@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vont::LoadStation(cx);
   vont::FillLogFromMarkers(cx);
   vont::LoadPartnerWindow(cx);
-  vont::Form& f = cx.forms.Ensure(vont::kPartnerWindow);
-  f["Combo1(0)"].text = "93.3";
-  f["Combo1(1)"].text = "26.7";
+  vont::PartnerForm& f = vont::EnsurePartnerWindow(cx);
+  f.Line().text = "93.3";
+  f.Station().text = "26.7";
   vont::ApplyStationProtocol(cx);
   vont::UnloadPartnerWindow(cx);
   vont::LoadPartnerWindow(cx);

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vont::Context& cx = d.Start(data, size, path);
   d.Write("q/codes/0701/LOGS/0701001SLog.csv", d.bytes);
   cx.state.OrderOccStr = "001";
-  cx.main()["Text1(0)"].text = "001";
+  cx.main().ProcBox().text = "001";
   if (cx.procs.OpenStationLog) (void)cx.procs.OpenStationLog(cx);
   return 0;
 }

@@ -229,21 +229,35 @@ bool FileSystem::ReplaceKeeping(const std::string& path, const std::vector<std::
 
 bool FileSystem::ReplaceBytesKeeping(const std::string& path, const std::string& bytes,
                                      const std::function<bool()>& keepOld) {
-  m_lockHolder.clear();
-  std::string host = WritableHost(path);
-  if (host.empty()) return false;
-  FileLock lock(host, m_lockWait, m_durability);
-  if (!lock.held()) {
-    m_lockHolder = lock.holder();
-    return false;
-  }
-  std::optional<bool> there = FileThere(host);
-  if (!there || (*there && !keepOld())) return false;
-  return ReplaceWhole(host, bytes, m_durability);
+  return UnderFileLock(path, [&](const std::string& host) {
+    std::optional<bool> there = FileThere(host);
+    if (!there || (*there && !keepOld())) return false;
+    return ReplaceWhole(host, bytes, m_durability);
+  });
 }
 
 bool FileSystem::AppendLines(const std::string& path, const std::vector<std::string>& lines,
                              const std::vector<std::string>& headerIfNew) {
+  return UnderFileLock(path, [&](const std::string& host) {
+    std::string bytes;
+    std::optional<bool> there = FileThere(host);
+    if (!there) return false;
+    if (*there) {
+      // Read under the lock, so it holds every line another workstation appended before.
+      std::ifstream in(host, std::ios::binary);
+      if (!in) return false;
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      if (in.bad()) return false;
+      bytes = ss.str();
+    }
+    if (bytes.empty()) bytes = CrLfLines(headerIfNew);
+    bytes += CrLfLines(lines);
+    return ReplaceWhole(host, bytes, m_durability);
+  });
+}
+
+bool FileSystem::UnderFileLock(const std::string& path, const std::function<bool(const std::string&)>& write) {
   m_lockHolder.clear();
   std::string host = WritableHost(path);
   if (host.empty()) return false;
@@ -252,21 +266,7 @@ bool FileSystem::AppendLines(const std::string& path, const std::vector<std::str
     m_lockHolder = lock.holder();
     return false;
   }
-  std::string bytes;
-  std::optional<bool> there = FileThere(host);
-  if (!there) return false;
-  if (*there) {
-    // Read under the lock, so it holds every line another workstation appended before.
-    std::ifstream in(host, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = ss.str();
-  }
-  if (bytes.empty()) bytes = CrLfLines(headerIfNew);
-  bytes += CrLfLines(lines);
-  return ReplaceWhole(host, bytes, m_durability);
+  return write(host);
 }
 
 bool FileSystem::KeepCopy(const std::string& from, const std::string& to) {

@@ -108,6 +108,9 @@ class FileSystem {
   // Host path of a file about to be written, with its folder checked (and a default drive
   // folder made); "" when the file cannot be written there.
   std::string WritableHost(const std::string& path);
+  // Runs `write` on the host path of `path` while holding the file's lock; false (and the
+  // holder named by LockHolder()) when the lock cannot be had.
+  bool UnderFileLock(const std::string& path, const std::function<bool(const std::string&)>& write);
 
   DriveMap m_map;
   std::vector<std::string> m_failing;  // host paths
