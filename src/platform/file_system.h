@@ -12,16 +12,16 @@
 
 namespace vont {
 
-// The one file layer of the program. Paths are program paths as the procedures build them
-// (C:\VONT\VONT.cfg, Q:\CODES\0701\LOGS\), resolved here through the drive map with every
-// folder and file name matched without regard to letter case; a host-absolute path (/srv/x)
-// is used as it is. Texts are Windows-1252 bytes; lines are written with CR LF and read
-// ending in CR LF, LF or CR, a last line without an end included.
 // How the lines of a file are written: the program's own files hold Windows-1252 bytes with
 // CR LF line ends; the data office's exchange files are UTF-8 with LF alone (the lines are
 // given in Windows-1252 like every text of the program and converted on the way out).
 enum class TextFormat { Cp1252CrLf, Utf8Lf };
 
+// The one file layer of the program. Paths are program paths as the procedures build them
+// (C:\VONT\VONT.cfg, Q:\CODES\0701\LOGS\), resolved here through the drive map with every
+// folder and file name matched without regard to letter case; a host-absolute path (/srv/x)
+// is used as it is. Texts are Windows-1252 bytes; lines are written with CR LF and read
+// ending in CR LF, LF or CR, a last line without an end included.
 class FileSystem {
  public:
   explicit FileSystem(DriveMap map);
@@ -90,10 +90,10 @@ class FileSystem {
   void HealWritesUnder(const std::string& path);
   bool WritesFail(const std::string& path) const;
 
-  // Who held the lock when the last append failed for it ("host, process pid"); "" when the
-  // last failure was no lock's.
+  // Who held the lock when the last append or replace failed for it ("host, process pid"); ""
+  // when the last failure was no lock's.
   const std::string& LockHolder() const { return m_lockHolder; }
-  // How long an append waits for a lock another process holds.
+  // How long an append or replace waits for a lock another process holds.
   void SetLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
   Durability& durability() { return m_durability; }
 
