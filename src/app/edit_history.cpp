@@ -16,8 +16,8 @@ namespace {
 // bottle, the pH checks): numbers the step handed out stay spent, and numbers it puts back in
 // the log may now stand there twice; either way the user is told.
 void FollowDicNumber(Context& cx, const LogChange& change, bool back) {
-  const std::string& left = back ? change.after.dicNumber : change.before.dicNumber;
-  const std::string& wanted = back ? change.before.dicNumber : change.after.dicNumber;
+  const std::string& left = back ? change.after.more.dicNumber : change.before.more.dicNumber;
+  const std::string& wanted = back ? change.before.more.dicNumber : change.after.more.dicNumber;
   if (Val(wanted) == Val(left)) return;
   std::string& running = cx.state.Holdcfg[Cfg::LastDicNumber];
   const bool putsBack = Val(wanted) > Val(left);
@@ -59,8 +59,8 @@ void EditHistory::Record(Context& cx, const LogEdit& edit) {
   const Event& e = edit.event;
   LogChange change = DiffLogs(edit.before, edit.after);
   if (e.form == kMainWindow) {  // the picked box held before its pick what it held after the last event
-    if (e.control == MainForm::kO2Case) change.headerBefore.o2Case = m_heard.o2Case;
-    if (e.control == MainForm::kCastType) change.headerBefore.castType = m_heard.castType;
+    if (e.control == MainForm::kO2Case) change.before.header.o2Case = m_heard.o2Case;
+    if (e.control == MainForm::kCastType) change.before.header.castType = m_heard.castType;
   }
   NameFromResult(e, change, *name);
   if (name->typing) {

@@ -116,24 +116,18 @@ LogChange DiffLogs(const LogSnapshot& before, const LogSnapshot& after) {
     for (int r = 0; r < cb.Rows(); ++r)
       for (int c = 0; c < cb.Cols(); ++c)
         if (cb.Get(r, c) != ca.Get(r, c)) d.cells.push_back({LogChange::Table::CastLog, r, c, cb.Get(r, c), ca.Get(r, c), 0, 0});
-  d.pickedBefore = before.picked;
-  d.pickedAfter = after.picked;
-  d.headerBefore = before.header;
-  d.headerAfter = after.header;
-  d.flasksBefore = before.flaskList;
-  d.flasksAfter = after.flaskList;
-  d.before = before.more;
-  d.after = after.more;
+  d.before = {before.picked, before.header, before.flaskList, before.more};
+  d.after = {after.picked, after.header, after.flaskList, after.more};
   return d;
 }
 
 bool LogChange::ChangesLog() const {
-  return !cells.empty() || pickedBefore != pickedAfter || headerBefore != headerAfter || flasksBefore != flasksAfter ||
-         !SameLogScalars(before, after);
+  return !cells.empty() || before.picked != after.picked || before.header != after.header ||
+         before.flasks != after.flasks || !SameLogScalars(before.more, after.more);
 }
 
 bool LogChange::ChangesContent() const {
-  return pickedBefore != pickedAfter || std::any_of(cells.begin(), cells.end(), [](const Cell& c) {
+  return before.picked != after.picked || std::any_of(cells.begin(), cells.end(), [](const Cell& c) {
            return c.before != c.after || HeldColor(c.colorBefore) != HeldColor(c.colorAfter);
          });
 }
@@ -150,9 +144,6 @@ void LogChange::Extend(const LogChange& later) {
   }
   // A key that took back what the keys before it typed leaves the cell as it was.
   std::erase_if(cells, [](const Cell& c) { return c.before == c.after && c.colorBefore == c.colorAfter; });
-  pickedAfter = later.pickedAfter;
-  headerAfter = later.headerAfter;
-  flasksAfter = later.flasksAfter;
   after = later.after;
 }
 
@@ -180,25 +171,24 @@ void ApplyLogSide(Context& cx, const LogChange& change, bool before) {
   }
   // Like the cells, only what the step changed goes back: a flask picked up since an earlier
   // step stays in the hand when that step is undone.
-  const LogSnapshot::Scalars& v = before ? change.before : change.after;
-  const LogSnapshot::Scalars& other = before ? change.after : change.before;
+  const LogChange::Side& side = before ? change.before : change.after;
+  const LogChange::Side& otherSide = before ? change.after : change.before;
+  const LogSnapshot::Scalars& v = side.more;
+  const LogSnapshot::Scalars& other = otherSide.more;
   auto put = [](auto& target, const auto& value, const auto& otherValue) {
     if (value != otherValue) target = value;
   };
   ProgramState& st = cx.state;
-  const std::string& picked = before ? change.pickedBefore : change.pickedAfter;
-  const std::string& pickedOther = before ? change.pickedAfter : change.pickedBefore;
-  if (picked != pickedOther || v.pickedRow != other.pickedRow || v.pickedCol != other.pickedCol) {
-    st.PickedText = picked;
+  if (side.picked != otherSide.picked || v.pickedRow != other.pickedRow || v.pickedCol != other.pickedCol) {
+    st.PickedText = side.picked;
     st.PickedRow = v.pickedRow;
     st.PickedCol = v.pickedCol;
   }
-  const HeaderPicks& header = before ? change.headerBefore : change.headerAfter;
-  const HeaderPicks& headerOther = before ? change.headerAfter : change.headerBefore;
-  put(main.O2Case().text, header.o2Case, headerOther.o2Case);
-  put(main.CastType().text, header.castType, headerOther.castType);
-  if (PartnerForm* parn = PartnerWindow(cx)) put(parn->CastType().text, header.partnerCastType, headerOther.partnerCastType);
-  put(st.FlaskList, before ? change.flasksBefore : change.flasksAfter, before ? change.flasksAfter : change.flasksBefore);
+  put(main.O2Case().text, side.header.o2Case, otherSide.header.o2Case);
+  put(main.CastType().text, side.header.castType, otherSide.header.castType);
+  if (PartnerForm* parn = PartnerWindow(cx))
+    put(parn->CastType().text, side.header.partnerCastType, otherSide.header.partnerCastType);
+  put(st.FlaskList, side.flasks, otherSide.flasks);
   put(st.SaltSampleNo, v.saltSampleNo, other.saltSampleNo);
   put(main.Menu("mnuHighlights").checked, v.highlights, other.highlights);
   put(main.Menu("mnuBtl12").checked, v.btl12, other.btl12);

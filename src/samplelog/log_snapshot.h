@@ -72,11 +72,15 @@ struct LogChange {
     std::string before, after;
     int colorBefore, colorAfter;  // the cast log has no colours (0)
   };
+  // What one side holds besides the cells.
+  struct Side {
+    std::string picked;
+    HeaderPicks header;
+    std::array<std::string, 25> flasks;
+    LogSnapshot::Scalars more;
+  };
   std::vector<Cell> cells;
-  std::string pickedBefore, pickedAfter;
-  HeaderPicks headerBefore, headerAfter;
-  std::array<std::string, 25> flasksBefore, flasksAfter;
-  LogSnapshot::Scalars before, after;
+  Side before, after;
 
   // Whether the log itself changed (the cursor and the handlers' remembered cells alone do not).
   bool ChangesLog() const;

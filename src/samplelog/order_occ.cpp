@@ -4,9 +4,11 @@
 
 namespace vont {
 
-void SyncOrderOcc(Context& cx) {
+std::string SyncedOrderOcc(Context& cx) {
   const std::string& box = cx.main().ProcBox().text;
-  if (Val(cx.state.OrderOccStr) != Val(box)) cx.state.OrderOccStr = Format(Val(box), "000");
+  return Val(cx.state.OrderOccStr) != Val(box) ? Format(Val(box), "000") : cx.state.OrderOccStr;
 }
+
+void SyncOrderOcc(Context& cx) { cx.state.OrderOccStr = SyncedOrderOcc(cx); }
 
 }  // namespace vont

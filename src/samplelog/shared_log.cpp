@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "samplelog/order_occ.h"
 #include "state/field_helpers.h"
-#include "state/number.h"
 #include "state/text.h"
 
 namespace vont {
@@ -36,10 +36,8 @@ std::string FileFingerprint(const FileSystem& files, const std::string& path) {
 
 std::string StationSampleLogPath(Context& cx) {
   const ProgramState& st = cx.state;
-  const std::string& box = cx.main().ProcBox().text;
   // As the save names it: the station follows the Proc# box when the two disagree.
-  std::string station = Val(st.OrderOccStr) != Val(box) ? Format(Val(box), "000") : st.OrderOccStr;
-  return st.LogsPath + st.StudyCode + Padded(station, 3, "L", "0") + "SLog.csv";
+  return st.LogsPath + st.StudyCode + Padded(SyncedOrderOcc(cx), 3, "L", "0") + "SLog.csv";
 }
 
 void NoteSharedLog(Context& cx, const std::optional<std::vector<std::string>>& shown) {
