@@ -89,8 +89,7 @@ void Program::Restart() {
   // or Prodo set picked up and not put down (its cell is back from the files, and a put-down on
   // the new log would give it to a second bottle) is dropped, with its message, while the window
   // is still there; the O2 draw times start anew for the station the start-up shows.
-  DropPickedSet(m_cx);
-  ForgetO2DrawTimes(m_cx.state);
+  LeaveLogOnScreen(m_cx);
   // The station list stays loaded: the reference list is read once per run, so the restart
   // neither re-reads it (a changed list name would mix two files in StationTable) nor empties it.
   for (const Form* f : m_forms.Loaded()) {

@@ -126,8 +126,7 @@ void CreateManualLog(Context& cx) {
   }
   // The log on screen goes: a set picked up from it is not put down on the new one, and the draw
   // times of its O2 temperatures are not the new log's.
-  DropPickedSet(cx);
-  ForgetO2DrawTimes(st);
+  LeaveLogOnScreen(cx);
   ++st.LogsShown;
   for (int r = 1; r <= 25; ++r)
     for (int c = 0; c <= 17; ++c) g.SetText(r, c, {});

@@ -58,11 +58,13 @@ void ForgetO2DrawTimes(ProgramState& st) {
   st.O2DrawEndTime.clear();
 }
 
-void ClearGrid(Context& cx) {
-  // What the station left behind that is no cell: a set picked up and not put down, and the
-  // O2 draw times, which the next station's O2 box file must not carry.
+void LeaveLogOnScreen(Context& cx) {
   DropPickedSet(cx);
   ForgetO2DrawTimes(cx.state);
+}
+
+void ClearGrid(Context& cx) {
+  LeaveLogOnScreen(cx);
   ++cx.state.LogsShown;
   Grid& g = cx.grid();
   bool banding = RowHighlightsOn(cx);

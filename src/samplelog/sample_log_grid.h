@@ -26,6 +26,9 @@ void ClearGrid(Context& cx);
 void DropPickedSet(Context& cx);
 // The O2 draw times start anew: the next O2 box file carries the draws of the log that comes.
 void ForgetO2DrawTimes(ProgramState& st);
+// What the log on screen leaves behind that is no cell goes before another log takes its place:
+// DropPickedSet, then ForgetO2DrawTimes.
+void LeaveLogOnScreen(Context& cx);
 // The bottles in use: the last row whose Depth or Sample cell holds something. With the depths
 // of every bottle present it is the number of rows with a depth; a log made by hand without
 // depths, or with a line whose depth is not known, still has all its bottles counted.
