@@ -98,7 +98,7 @@ bool ExportExchange(Context& cx, const ExchangeSettings& settings) {
   target.format = TextFormat::Utf8Lf;
   DateTime now = NowLocal(cx);
   target.backupName = [now](const std::string& p) {
-    return ReplaceAll(p, "_hy1.csv", "_hy1-") + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "") + ".bak";
+    return ReplaceAll(p, "_hy1.csv", "_hy1-") + BackupStamp(now) + ".bak";
   };
   target.backupExt = ".bak";
   // The folder is the export's own: made when first written to (a share that is down fails here

@@ -64,14 +64,13 @@ void WriteChlFile(Context& cx) {
   ProgramState& st = cx.state;
   st.ChlFileReplaced = false;
   DateTime now = NowLocal(cx);
-  std::string date = DateDdmmmyy(now);
-  std::string time = ReplaceAll(ShortTime(now), ":", "");
+  std::string stamp = BackupStamp(now);
 
   OutputFile::Target target;
   target.path = st.DataPath + "Chl\\CHL" + st.OrderOccStr;
   target.localPath = st.ProgPath + st.StudyCode + "CHL" + st.OrderOccStr;
   target.hint = kNetworkHint;
-  target.backupName = [&](const std::string& p) { return p + date + "_" + time; };
+  target.backupName = [&](const std::string& p) { return p + stamp; };
   OutputFile file(cx, target);
   if (!file.Open()) return;
 

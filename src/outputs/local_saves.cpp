@@ -68,8 +68,7 @@ Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
   auto keepOld = [&] {
     std::string backup = s.backup;
     if (backup.empty()) {
-      DateTime now = NowLocal(cx);
-      backup = s.share + DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "");
+      backup = s.share + BackupStamp(NowLocal(cx));
     }
     kept = KeepBackup(files, s.share, backup, s.backupExt);
     return !kept.empty();

@@ -44,8 +44,7 @@ void WriteO2BoxFile(Context& cx) {
   SyncOrderOcc(cx);
   ProgramState& st = cx.state;
   DateTime now = NowLocal(cx);
-  std::string date = DateDdmmmyy(now);
-  std::string time = ReplaceAll(ShortTime(now), ":", "");
+  std::string stamp = BackupStamp(now);
 
   // Padded before the name is made, so that a short number still names its own station.
   PadField(st.OrderOccStr, 3, "L", "0");
@@ -53,7 +52,7 @@ void WriteO2BoxFile(Context& cx) {
   target.path = O2BoxFilePath(st);
   target.localPath = st.ProgPath + st.StudyCode + st.OrderOccStr + "02.box";
   target.hint = kNetworkHintIe;
-  target.backupName = [&](const std::string& p) { return p + date + "_" + time; };
+  target.backupName = [&](const std::string& p) { return p + stamp; };
   OutputFile file(cx, target);
   if (!file.Open()) return;
 

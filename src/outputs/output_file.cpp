@@ -169,5 +169,7 @@ std::string DateMmddyy(const DateTime& t) {
 
 std::string ShortTime(const DateTime& t) { return FormatDate(t, "Short Time"); }
 
+std::string BackupStamp(const DateTime& t) { return DateDdmmmyy(t) + "_" + ReplaceAll(ShortTime(t), ":", ""); }
+
 
 }  // namespace vont

@@ -98,6 +98,8 @@ std::string DateDdmmmyy(const DateTime& t);     // 16Jul15
 std::string DateYyyyMmmDd(const DateTime& t);   // 2015 Jul 16
 std::string DateMmddyy(const DateTime& t);      // 071615
 std::string ShortTime(const DateTime& t);       // 14:32
+// The date and time a backup name ends in: "16Jul15_1432".
+std::string BackupStamp(const DateTime& t);
 
 
 }  // namespace vont

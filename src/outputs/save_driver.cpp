@@ -95,7 +95,7 @@ std::string WriteSampleLogFile(SaveRun& run, const std::vector<std::string>& lin
       NoteSharedLogWritten(cx, path, lines);
       ForgetLocalSave(cx, path);
     } else if (ok) {
-      RememberLocalSave(cx, {LocalSave::Kind::Replace, path, share, share + run.stamp + ".csv", ".csv",
+      RememberLocalSave(cx, {LocalSave::Kind::Replace, path, share, OverwrittenLogName(run, share), ".csv",
                              SharedLogSeen(st, share)});
     }
     if (ok) return path;
@@ -183,7 +183,7 @@ bool SaveStation(Context& cx) {
   PadField(st.OrderOccStr, 3, "L", "0");
 
   DateTime now = NowLocal(cx);
-  SaveRun run{cx, 0, DateDdmmmyy(now) + "_" + ReplaceAll(ShortTime(now), ":", "")};
+  SaveRun run{cx, 0, BackupStamp(now)};
 
   cx.forms.Ensure(kPartnerWindow);
   std::vector<std::string> lines = SampleLogFileLines(cx);

@@ -98,10 +98,11 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::string ReadAll(const std::string& path, bool& ok) {
-  ok = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
+}  // namespace
+
+std::optional<std::string> ReadWhole(const std::string& hostPath) {
+  int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
   std::string out;
   char buf[65536];
   for (;;) {
@@ -109,17 +110,14 @@ std::string ReadAll(const std::string& path, bool& ok) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
-      return {};
+      return std::nullopt;
     }
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  ok = true;
   return out;
 }
-
-}  // namespace
 
 std::string TempNameFor(const std::string& target) {
   return target + std::string(kTempTag) + ThisHost() + "." + std::to_string(::getpid()) + "." +
@@ -183,10 +181,9 @@ bool KeepCopy(const std::string& from, const std::string& to, const Durability& 
   if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK &&
       errno != ENOSYS && errno != EACCES)
     return false;
-  bool ok = false;
-  std::string bytes = ReadAll(from, ok);
-  if (!ok) return false;
-  std::string temp = WriteTemp(to, bytes, d);
+  std::optional<std::string> bytes = ReadWhole(from);
+  if (!bytes) return false;
+  std::string temp = WriteTemp(to, *bytes, d);
   if (temp.empty()) return false;
   d.Step(WriteStep::Rename, to);
   if (!RenameToFreeName(temp, to)) {

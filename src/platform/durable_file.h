@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -28,6 +29,10 @@ const std::string& ThisHost();
 
 // Whether a process of this workstation is alive.
 bool ProcessAlive(long pid);
+
+// The whole content of the file at a host path; nullopt when it cannot be opened or read to
+// its end.
+std::optional<std::string> ReadWhole(const std::string& hostPath);
 
 // Host paths below. Every function leaves the target either as it was or whole in its new
 // content, whatever step fails or wherever the program stops.

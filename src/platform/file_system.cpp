@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/encoding.h"
@@ -150,11 +148,7 @@ std::optional<std::string> FileSystem::ReadBytes(const std::string& path) const 
   std::string host = Resolve(path);
   std::error_code ec;
   if (!fs::is_regular_file(host, ec)) return std::nullopt;
-  std::ifstream in(host, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return ReadWhole(host);
 }
 
 std::vector<std::string> FileSystem::SplitLines(const std::string& bytes) {
@@ -244,12 +238,9 @@ bool FileSystem::AppendLines(const std::string& path, const std::vector<std::str
     if (!there) return false;
     if (*there) {
       // Read under the lock, so it holds every line another workstation appended before.
-      std::ifstream in(host, std::ios::binary);
-      if (!in) return false;
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      if (in.bad()) return false;
-      bytes = ss.str();
+      std::optional<std::string> old = ReadWhole(host);
+      if (!old) return false;
+      bytes = std::move(*old);
     }
     if (bytes.empty()) bytes = CrLfLines(headerIfNew);
     bytes += CrLfLines(lines);
