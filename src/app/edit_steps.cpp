@@ -24,7 +24,7 @@ std::string BottleSchemeName(Context& cx) {
 // A click, decided on the log before it: a put-down when something was in the hand.
 std::string ClickName(const LogSnapshot& before) {
   const LogSnapshot::Scalars& v = before.more;
-  if (!before.picked.empty() && v.row < kInitialsRow && v.col >= kFlask && v.col <= 16)
+  if (ClickPutsDown(v.row, v.col, before.picked))
     return v.pickedCol == kProdo ? "Prodo Put-Down" : "Flask Put-Down";
   if (v.col == kFlask) return "Flask";
   if (v.col == kProdo) return "Prodo";

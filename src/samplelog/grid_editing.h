@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "form/context.h"
 #include "form/events.h"
 #include "samplelog/comment_editor.h"
@@ -16,6 +18,9 @@ void GridKeyPress(Context& cx, int key);
 // A click and a double-click on the grid; the clicked cell is already current.
 void GridClick(Context& cx);
 void GridDoubleClick(Context& cx);
+// Whether a click on the cell puts down what is in the hand (a bottle row, Flask to the last
+// sample column) rather than filling the cell.
+bool ClickPutsDown(int row, int col, const std::string& picked);
 void ToggleRowHighlights(Context& cx);
 void ToggleBtl12(Context& cx);
 

@@ -124,11 +124,15 @@ Grid* PartnerGrid(Context& cx) {
   return f ? f->grid() : nullptr;
 }
 
+bool ClickPutsDown(int row, int col, const std::string& picked) {
+  return row >= 1 && row < kInitialsRow && col >= kFlask && col <= 16 && !picked.empty();
+}
+
 void GridClick(Context& cx) {
   Grid& g = cx.grid();
   int r = g.Row(), c = g.Col();
   if (r < 1 || r > kInitialsRow) return;  // the title row is not part of the log
-  if (r < kInitialsRow && c >= kFlask && c <= 16 && !cx.state.PickedText.empty()) {
+  if (ClickPutsDown(r, c, cx.state.PickedText)) {
     PutDown(cx);
     return;
   }
