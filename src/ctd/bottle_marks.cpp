@@ -162,14 +162,7 @@ BottleMarks ParseBottleMarks(const std::vector<std::string>& lines) {
 }
 
 std::optional<BottleMarks> ReadBottleMarks(Context& cx, const std::string& path) {
-  auto text = ReadCtdText(cx.files, path, CtdFileKind::Marker);
-  if (!text) return std::nullopt;
-  BottleMarks m = text->usable ? ParseBottleMarks(text->lines) : BottleMarks{};
-  m.path = path;
-  m.faults.insert(m.faults.begin(), text->faults.begin(), text->faults.end());
-  TellCtdFaults(cx, CtdFileKind::Marker, path, m.faults);
-  if (!text->usable || !m.usable) return std::nullopt;
-  return m;
+  return ReadParsedCtdFile<BottleMarks>(cx, path, CtdFileKind::Marker, ParseBottleMarks);
 }
 
 }  // namespace vont

@@ -45,6 +45,20 @@ CtdText CtdTextOfBytes(const std::string& bytes, CtdFileKind kind);
 void TellCtdFaults(Context& cx, CtdFileKind kind, const std::string& path, const std::vector<std::string>& faults);
 // The text of that message.
 std::string CtdFaultText(CtdFileKind kind, const std::string& path, const std::vector<std::string>& faults);
+// The common part of the readers: reads the file at path, parses its lines (a file that is not
+// usable is not parsed), sets path and faults and tells the faults; nullopt when the file is
+// missing or either it or what parse made of it is not usable.
+template <class Parsed, class Parse>
+std::optional<Parsed> ReadParsedCtdFile(Context& cx, const std::string& path, CtdFileKind kind, Parse parse) {
+  auto text = ReadCtdText(cx.files, path, kind);
+  if (!text) return std::nullopt;
+  Parsed p = text->usable ? parse(text->lines) : Parsed{};
+  p.path = path;
+  p.faults.insert(p.faults.begin(), text->faults.begin(), text->faults.end());
+  TellCtdFaults(cx, kind, path, p.faults);
+  if (!text->usable || !p.usable) return std::nullopt;
+  return p;
+}
 
 // A position text of degrees, blank, minutes and perhaps a hemisphere letter ("32 50.1234",
 // "117 20.46 W") split at its blanks: degrees "117", minutes "20.46", hemisphere "W".

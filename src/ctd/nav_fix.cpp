@@ -14,14 +14,7 @@ NavFix ParseNavFix(const std::vector<std::string>& lines) {
     return n;
   }
   n.line = lines[1];
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t comma = n.line.find(',', start);
-    fields.push_back(Trim(n.line.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
+  std::vector<std::string> fields = SplitTrimmedFields(n.line);
   n.tooManyFields = n.line.size() >= 3 && fields.size() > 5;
   fields.resize(std::max<std::size_t>(fields.size(), 3));
   n.utc = ParseDateTime(fields[0]);
@@ -39,14 +32,7 @@ NavFix ParseNavFix(const std::vector<std::string>& lines) {
 }
 
 std::optional<NavFix> ReadNavFix(Context& cx, const std::string& path) {
-  auto text = ReadCtdText(cx.files, path, CtdFileKind::Navigation);
-  if (!text) return std::nullopt;
-  NavFix n = text->usable ? ParseNavFix(text->lines) : NavFix{};
-  n.path = path;
-  n.faults.insert(n.faults.begin(), text->faults.begin(), text->faults.end());
-  TellCtdFaults(cx, CtdFileKind::Navigation, path, n.faults);
-  if (!text->usable || !n.usable) return std::nullopt;
-  return n;
+  return ReadParsedCtdFile<NavFix>(cx, path, CtdFileKind::Navigation, ParseNavFix);
 }
 
 }  // namespace vont

@@ -14,18 +14,6 @@ namespace {
 constexpr int kMainColumns = 18;
 constexpr int kLogLines = 27;
 
-std::vector<std::string> SplitTrimmed(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t comma = line.find(',', start);
-    fields.push_back(Trim(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return fields;
-}
-
 const std::string& Field(const std::vector<std::string>& f, std::size_t i) {
   static const std::string none;
   return i < f.size() ? f[i] : none;
@@ -42,7 +30,7 @@ std::vector<std::vector<std::string>> LastLog(const std::vector<std::string>& li
       table.assign(kLogLines, {});
       k = 0;
     }
-    table[k++] = SplitTrimmed(line);
+    table[k++] = SplitTrimmedFields(line);
   }
   return table;
 }
@@ -54,10 +42,10 @@ void ReadCastLog(const FileSystem& files, const std::string& path, SavedStation&
   // A cast log begins with its event line, or (one from elsewhere) with the cast header row,
   // which always begins with a blank.
   if (!(*lines)[0].empty() && (*lines)[0][0] != ' ') {
-    s.castEvent = SplitTrimmed((*lines)[0]);
+    s.castEvent = SplitTrimmedFields((*lines)[0]);
     first = 1;
   }
-  for (std::size_t i = first; i < lines->size(); ++i) s.castRows.push_back(SplitTrimmed((*lines)[i]));
+  for (std::size_t i = first; i < lines->size(); ++i) s.castRows.push_back(SplitTrimmedFields((*lines)[i]));
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ std::string JoinFields(const std::vector<std::string>& fields) {
   return line;
 }
 
+std::vector<std::string> SplitTrimmedFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = line.find(',', start);
+    fields.push_back(Trim(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return fields;
+}
+
 std::string Upper(std::string_view s) { return UpperCp1252(std::string(s)); }
 
 }  // namespace vont

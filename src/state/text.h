@@ -21,5 +21,7 @@ std::string Right(std::string_view s, std::size_t n);
 std::string Upper(std::string_view s);
 // Fields joined by "," without quoting, as every comma file of the program is written.
 std::string JoinFields(const std::vector<std::string>& fields);
+// The fields of a comma line, blanks trimmed from each (an empty line is one empty field).
+std::vector<std::string> SplitTrimmedFields(std::string_view line);
 
 }  // namespace vont
