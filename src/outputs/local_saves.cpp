@@ -45,7 +45,7 @@ enum class Sent { Copied, Failed, Gone };
 // One waiting file to its place on the share; 'note' says where it went (after the local name).
 Sent SendOne(Context& cx, const LocalSave& s, std::string& note) {
   FileSystem& files = cx.files;
-  auto local = files.FileExists(s.local) ? files.ReadBytes(s.local) : std::nullopt;
+  auto local = files.ReadBytes(s.local);
   if (!local) return Sent::Gone;
   std::vector<std::string> lines = FileSystem::SplitLines(*local);
   if (s.kind == LocalSave::Kind::Append) {

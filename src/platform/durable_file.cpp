@@ -160,13 +160,19 @@ void SyncFolders(const std::set<std::string>& folders, const Durability& d) {
   for (const std::string& folder : folders) SyncFolder(folder, now);
 }
 
-bool CanCreateBeside(const std::string& target) {
+bool CanCreateBeside(const std::string& target, long long* createdAt) {
   std::string temp = TempNameFor(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  bool ok = true;
+  if (createdAt) {
+    struct stat st {};
+    ok = ::fstat(fd, &st) == 0;
+    *createdAt = st.st_mtime;
+  }
   ::close(fd);
   ::unlink(temp.c_str());
-  return true;
+  return ok;
 }
 
 bool KeepCopy(const std::string& from, const std::string& to, const Durability& d) {

@@ -47,7 +47,8 @@ bool ReplaceWhole(const std::string& target, const std::string& bytes, const Dur
 void SyncFolders(const std::set<std::string>& folders, const Durability& d);
 
 // Whether a file could be created in target's folder now: a temp file is made and removed.
-bool CanCreateBeside(const std::string& target);
+// createdAt, when given, receives its time by the file system's clock (seconds since 1970).
+bool CanCreateBeside(const std::string& target, long long* createdAt = nullptr);
 
 // Keeps the content of `from` under the new name `to` without touching `from`: a hard link
 // where the file system has them, else a synced copy put in place by a rename. False when `to`

@@ -146,15 +146,8 @@ long long FileLock::AgeSeconds() {
   if (::stat(m_path.c_str(), &lock) != 0) return -1;
   if (!m_fileClockAhead) {
     // The time of a file just made beside the lock is the file system's clock now.
-    m_fileClockAhead = 0;
-    std::string probe = TempNameFor(m_path);
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      struct stat st {};
-      if (::fstat(fd, &st) == 0) m_fileClockAhead = st.st_mtime - NowEpoch();
-      ::close(fd);
-      ::unlink(probe.c_str());
-    }
+    long long created = 0;
+    m_fileClockAhead = CanCreateBeside(m_path, &created) ? created - NowEpoch() : 0;
   }
   return NowEpoch() + *m_fileClockAhead - lock.st_mtime;
 }

@@ -67,6 +67,11 @@ bool IsUnder(const std::string& hostPath, const std::string& hostFolder) {
   return folder.back() == '/' || path[folder.size()] == '/';
 }
 
+// The drive letter a program path starts with ("C:..."); 0 for a path without one.
+char DriveLetter(const std::string& path) {
+  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' ? path[0] : 0;
+}
+
 // Whether a file is at the host path; nullopt when the file system cannot tell (a share that
 // answers with an error), which a write must not take for a missing file.
 std::optional<bool> FileThere(const std::string& host) {
@@ -84,8 +89,8 @@ FileSystem::FileSystem(DriveMap map) : m_map(std::move(map)) {}
 std::string FileSystem::Resolve(const std::string& programPath) const {
   std::string base;
   std::string rest = programPath;
-  if (rest.size() >= 2 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':') {
-    base = m_map.HostFolder(rest[0]);
+  if (char letter = DriveLetter(rest)) {
+    base = m_map.HostFolder(letter);
     rest = rest.substr(2);
   } else if (!rest.empty() && rest[0] == '/') {
     base = "/";
@@ -194,10 +199,9 @@ void FileSystem::HealWritesUnder(const std::string& path) {
 
 std::string FileSystem::WritableHost(const std::string& path) {
   if (WritesFail(path)) return {};
-  if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
-      m_map.IsDefaultFolder(path[0])) {
+  if (char letter = DriveLetter(path); letter && m_map.IsDefaultFolder(letter)) {
     std::error_code ec;
-    fs::create_directories(m_map.HostFolder(path[0]), ec);
+    fs::create_directories(m_map.HostFolder(letter), ec);
   }
   fs::path host = Resolve(path);
   std::error_code ec;
