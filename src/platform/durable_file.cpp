@@ -88,6 +88,21 @@ bool RenameToFreeName(const std::string& from, const std::string& to) {
   return ::lstat(to.c_str(), &st) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Writes bytes to a temp file beside target and renames it to target (over it, or only to a
+// free name), then syncs the folder; the temp file is removed on any failure.
+bool PutInPlace(const std::string& target, const std::string& bytes, bool onlyFreeName, const Durability& d) {
+  std::string temp = WriteTemp(target, bytes, d);
+  if (temp.empty()) return false;
+  d.Step(WriteStep::Rename, target);
+  bool moved = onlyFreeName ? RenameToFreeName(temp, target) : ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!moved) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(target), d);
+  return true;
+}
+
 bool IsFile(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -143,15 +158,7 @@ bool ProcessAlive(long pid) {
 }
 
 bool ReplaceWhole(const std::string& target, const std::string& bytes, const Durability& d) {
-  std::string temp = WriteTemp(target, bytes, d);
-  if (temp.empty()) return false;
-  d.Step(WriteStep::Rename, target);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncFolder(FolderOf(target), d);
-  return true;
+  return PutInPlace(target, bytes, false, d);
 }
 
 void SyncFolders(const std::set<std::string>& folders, const Durability& d) {
@@ -188,16 +195,7 @@ bool KeepCopy(const std::string& from, const std::string& to, const Durability& 
       errno != ENOSYS && errno != EACCES)
     return false;
   std::optional<std::string> bytes = ReadWhole(from);
-  if (!bytes) return false;
-  std::string temp = WriteTemp(to, *bytes, d);
-  if (temp.empty()) return false;
-  d.Step(WriteStep::Rename, to);
-  if (!RenameToFreeName(temp, to)) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncFolder(FolderOf(to), d);
-  return true;
+  return bytes && PutInPlace(to, *bytes, true, d);
 }
 
 bool ParseTempName(const std::string& fileName, std::string& host, long& pid) {
