@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/form.h"
+#include "form/main_form.h"
 #include "ui/grid_view.h"
 #include "ui/ui_host.h"
 
@@ -22,7 +23,7 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr const char* kName = "frmSampForm";
+  static constexpr const char* kName = kMainWindow;
 
   MainWindow(UiHost& host, const Form& model);
 

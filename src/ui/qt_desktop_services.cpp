@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "form/main_form.h"
 #include "ui/help_window.h"
 #include "ui/window_print.h"
 
@@ -78,7 +79,7 @@ bool QtDesktopServices::OpenHelpPage(const std::string& hostPath) {
   const QUrl url = QUrl::fromLocalFile(path);
   if (m_browser ? m_browser(url) : QDesktopServices::openUrl(url)) return true;
   // No browser: the page in a window of the program, so help always opens.
-  QWidget* main = m_lookup ? m_lookup("frmSampForm") : nullptr;
+  QWidget* main = m_lookup ? m_lookup(kMainWindow) : nullptr;
   ShowHelpWindow(path,
                  QStringLiteral("No web browser could be started on this computer, so the help page is shown here "
                                 "(%1).")

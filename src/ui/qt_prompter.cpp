@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "ui/qt_text.h"
+#include "ui/title_width.h"
 
 namespace vont {
 namespace {
@@ -105,9 +106,7 @@ static void PrepareBox(QMessageBox& box, const AskExtras& extras) {
   }
   // A box is only as wide as its text: a short question would cut its title ("Exit P... ram?").
   // Room for the title, in the title bar's larger font, and the frame's buttons beside it.
-  QFont titleFont = box.font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
-  const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 140;
+  const int wanted = TitleTextWidth(box) + 140;
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <QWidget>
 
+#include "ui/title_width.h"
+
 namespace vont {
 
 std::string KeyName(int qtKey, Qt::KeyboardModifiers modifiers) {
@@ -191,9 +193,7 @@ bool WindowManager::RegenerationProgress(int n, int found) {
     m_progress->setAutoReset(false);
     m_progress->setMinimumDuration(0);
     // Wide enough for its whole title in the title bar.
-    QFont titleFont = m_progress->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
-    m_progress->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(m_progress->windowTitle()) + 160);
+    m_progress->setMinimumWidth(TitleTextWidth(*m_progress) + 160);
   }
   // The bar counts the stations done: none at "Station 1 of 6", all once the run is over.
   m_progress->setMaximum(std::max(found, 1));

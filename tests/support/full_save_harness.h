@@ -11,6 +11,7 @@
 #include "outputs/save_driver.h"
 #include "state/date_time.h"
 #include "state/number.h"
+#include "support/station_header.h"
 #include "support/test_support.h"
 
 namespace vont::testing {
@@ -41,15 +42,8 @@ struct StationSaver {
     st.LogSaved = false;
     st.FormOnlySave = false;
     MainForm& f = cx().main();
-    f.ProcBox().text = st.OrderOccStr;
-    f.ExpeditionBox().text = "Vastrin 0701";
-    f.VesselBox().text = "New Horizon";
-    f.LegBox().text = "1";
-    f.DateBox().text = "01-Jan-2007";
-    f.TimeBox().text = "04:48:20";
-    f.Line().text = "93.3";
-    f.Station().text = "26.7";
-    f.CastType().text = "ROS";
+    PutHeader(f, {.proc = st.OrderOccStr, .date = "01-Jan-2007", .time = "04:48:20", .line = "93.3",
+                  .station = "26.7", .castType = "ROS"});
     Grid& g = *f.grid();
     for (int r = 1; r <= 24; ++r) {
       std::string b = std::to_string(r);

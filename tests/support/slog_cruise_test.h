@@ -6,6 +6,7 @@
 #include "partner/partner_window.h"
 #include "samplelog/sample_log_grid.h"
 #include "state/date_time.h"
+#include "support/station_header.h"
 #include "support/test_support.h"
 
 namespace vont::test {
@@ -50,15 +51,8 @@ class SlogCruiseTest : public ::testing::Test, protected testing::CruiseProgram 
     st().LogSaved = false;
     st().OrderOcc = 5;
     MainForm& m = main();
-    m.ProcBox().text = "005";
-    m.EventBox().text = "186.152010";
-    m.ExpeditionBox().text = "Vastrin 0701";
-    m.VesselBox().text = "New Horizon";
-    m.LegBox().text = "I";
-    m.DateBox().text = "05-Jul-2007";
-    m.TimeBox().text = "15:20:10";
-    m.LatitudeBox().text = "32 54.30N";
-    m.LongitudeBox().text = "117 23.10W";
+    testing::PutHeader(m, {.proc = "005", .leg = "I", .date = "05-Jul-2007", .time = "15:20:10",
+                           .event = "186.152010", .latitude = "32 54.30N", .longitude = "117 23.10W"});
     const char* combos[7] = {"93.3", "26.7", "ROS", "2", "3", "B", "Red"};
     for (int i = 0; i < 7; ++i) m["Combo1(" + std::to_string(i) + ")"].text = combos[i];
     Grid& g = grid();

@@ -8,6 +8,7 @@
 #include "state/configuration.h"
 #include "state/date_time.h"
 #include "state/number.h"
+#include "support/station_header.h"
 #include "support/test_support.h"
 
 namespace vont::testing {
@@ -55,16 +56,8 @@ class OutputsTest : public ::testing::Test, protected CruiseProgram {
     st().OrderOcc = std::stoi(proc);
     st().OrderOccStr = Format(st().OrderOcc, "000");
     MainForm& m = main();
-    m.ProcBox().text = proc;
-    m.ExpeditionBox().text = "Vastrin 0701";
-    m.VesselBox().text = "New Horizon";
-    m.LegBox().text = "1";
-    m.DateBox().text = "01-Jan-2007";
-    m.TimeBox().text = "04:48:20";
-    m.EventBox().text = "1.044820";
-    m.Line().text = line;
-    m.Station().text = sta;
-    m.CastType().text = castType;
+    PutHeader(m, {.proc = proc, .date = "01-Jan-2007", .time = "04:48:20", .event = "1.044820", .line = line,
+                  .station = sta, .castType = castType});
     m.O2Case().text = "3";
     m.SaltCase().text = "07";
   }
