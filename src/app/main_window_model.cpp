@@ -44,17 +44,8 @@ constexpr HeaderCombo kCombos[] = {
     {W::kNutRack, "Nut Rack", "Nutrient Rack Color"},
 };
 
-struct MenuRow {
-  const char* name;
-  const char* caption;
-  const char* parent;
-  const char* shortcut;
-  bool checked;
-  bool enabled;
-  bool visible;
-};
-
-constexpr MenuRow kMenus[] = {
+// Name, caption, parent menu, shortcut, checked, enabled, visible.
+const MenuEntry kMenus[] = {
     {"mnuFile", "&File", "", "", false, true, true},
     {"mnuSave", "&Save+Print Everything", "mnuFile", "Ctrl+S", false, true, true},
     {"mnuSaveOnlyForm", "Save Form Only", "mnuFile", "", false, true, true},
@@ -115,17 +106,7 @@ std::unique_ptr<Form> MakeMainWindow() {
   f->Add(Button(W::kLoadButton, "LOAD"));
   f->Add(Button(W::kSaveButton, "Save", "Save the sample log & prompts to print and save aux data files"));
   f->Add(Button(W::kLoadO2sButton, "Load O2s", "Loads O2 Flask & temps form old slog.csvs"));
-  for (const auto& m : kMenus) {
-    MenuEntry e;
-    e.name = m.name;
-    e.caption = m.caption;
-    e.parent = m.parent;
-    e.shortcut = m.shortcut;
-    e.checked = m.checked;
-    e.enabled = m.enabled;
-    e.visible = m.visible;
-    f->AddMenu(e);
-  }
+  for (const MenuEntry& m : kMenus) f->AddMenu(m);
   f->statusPanels = {kStatusDesignText, "", "", "F1 for Help  F2 to Save  F3 Recover ", VersionPanelText()};
   Grid& g = f->MakeGrid(26, 18);
   g.SetFixedRows(1);
